@@ -25,7 +25,9 @@ void Log::setFile(const std::filesystem::path& path) {
     if (!file_) write("log: cannot append to " + path.string() + "; logging to memory only");
 }
 
-bool Log::contains(std::string_view text) const { return count(text) > 0; }
+bool Log::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 std::size_t Log::count(std::string_view text) const {
     std::size_t n = 0;

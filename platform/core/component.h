@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/handler_table.h"
+#include "platform/core/message_arg.h"
+#include "platform/core/routine.h"
+#include "platform/core/tracked.h"
+
+namespace lr {
+
+class Engine;
+class GameObject;
+class Transform;
+class Log;
+class Random;
+struct GameTime;
+// Defined by platform/physics; the engine core only passes them through.
+class Collider;
+class Collision;
+
+/// A behaviour attached to a GameObject. The object owns it; the engine calls the life-cycle
+/// functions below in this order:
+///
+/// - awake(): once, when the object is first active (after the scene builder or prefab
+///   factory that made it has finished, so configured fields are already set), then
+///   onEnable() every time it becomes enabled and active;
+/// - start(): once, before its first fixedUpdate/update, at the next start point (the start of
+///   a frame, or right after the fixed steps for something created during them);
+/// - fixedUpdate(): every 0.02 s of game time, 0..n times per frame, followed by the physics
+///   step and the contact calls;
+/// - update(), then delayed calls and routines, then lateUpdate();
+/// - drawing, then onGui() once per interface pass;
+/// - end-of-frame routines; destroys and scene loads requested during the frame happen last.
+///
+/// Destroying, adding components and loading scenes from inside any of these is allowed:
+/// the engine queues the change until the walk is over.
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const GameTime& time() const;
+    Log& log() const;
+    Random& random() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Life cycle (see the class comment for the order).
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onGui() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+
+    // Contacts, delivered after each physics step (see platform/physics).
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionStay(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
+
+    // The pointer over this object's collider, resolved by a ray from the camera.
+    virtual void onMouseDown() {}
+    virtual void onMouseUp() {}
+    virtual void onMouseDrag() {}
+    virtual void onMouseEnter() {}
+    virtual void onMouseExit() {}
+
+    /// The class's named handlers, or null when it has none. See HandlerTable.
+    virtual const HandlerTableBase* handlers() const { return nullptr; }
+    /// Type name for log lines ("Player"); defaults to the compiler's name of the class.
+    virtual std::string typeName() const;
+
+    /// Runs the named handler now. A missing name is a contract error in the log.
+    bool call(std::string_view name, const MessageArg& arg = {});
+    bool hasHandler(std::string_view name) const;
+
+    /// Calls the named handler after `delay` game seconds. Scheduling again adds another call;
+    /// it does not replace one already waiting.
+    void invoke(std::string_view name, float delay);
+    void invokeRepeating(std::string_view name, float delay, float rate);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    bool isInvoking(std::string_view name) const;
+    bool isInvoking() const;
+
+    /// Starts a routine under a name. It runs at once up to its first wait; it ends when it
+    /// returns, when stopped by name, or when this component goes away.
+    void startRoutine(std::string_view name, Routine routine);
+    void stopRoutine(std::string_view name);
+    void stopAllRoutines();
+    bool isRoutineRunning(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  ///< onEnable ran and onDisable has not yet
+    bool destroyed_ = false;      ///< destroy requested; gone at the next flush
+};
+
+}  // namespace lr

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/engine_system.h"
+#include "platform/core/game_object.h"
+#include "platform/core/game_time.h"
+#include "platform/core/invoke_scheduler.h"
+#include "platform/core/log.h"
+#include "platform/core/prefab_registry.h"
+#include "platform/core/random.h"
+#include "platform/core/routine_runner.h"
+#include "platform/core/scene_registry.h"
+
+namespace lr {
+
+/// The engine: it owns every object of the running scene (and the ones that survive loads),
+/// the clocks, the systems, the log and the random generator, and runs frames in the order
+/// Component describes. Everything runs on the thread that calls frame().
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- Objects -------------------------------------------------------------------------
+
+    /// Makes an empty active object at the origin. The engine owns it.
+    GameObject& createObject(std::string name);
+    /// Destroys the object and its children at the end of the frame, or after `delay` game
+    /// seconds. Safe to call from inside any callback.
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component);
+    /// Marks an object (a root) to survive scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    /// The first active object with that name ("A/B" walks children); null when none.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T>
+    T* findObjectOfType() const {
+        for (const auto& o : objects_) {
+            if (o->destroyed_ || !o->activeInHierarchy()) continue;
+            if (T* t = o->getComponent<T>(); t && t->enabled()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out) const {
+        for (const auto& o : objects_) {
+            if (!o->destroyed_ && o->activeInHierarchy()) o->getComponents<T>(out);
+        }
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    /// While a build scope is open, new components wait with awake()/onEnable() until it
+    /// closes, so builders can set their fields first. Scene builds and prefab factories
+    /// run inside one.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // --- Resources ------------------------------------------------------------------------
+
+    PrefabRegistry& prefabs() { return prefabs_; }
+    /// Builds the prefab registered under `path` and places its root. An unknown path is a
+    /// contract error and gives null.
+    GameObject* instantiate(std::string_view path, const glm::vec3& position = glm::vec3(0.0f),
+                            const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+
+    // --- Scenes ---------------------------------------------------------------------------
+
+    SceneRegistry& scenes() { return scenes_; }
+    /// Replaces the running scene at the end of this frame. An unknown scene is logged and
+    /// ignored. The last request of a frame wins.
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    /// How far the named scene's content is prepared, 0..1; asking starts the preparation,
+    /// which runs in the background one step a frame. Exactly 1 means it can be loaded now.
+    /// An unknown scene reads 0.
+    float loadingProgress(std::string_view name);
+    /// Prepares the scene in the background and loads it once ready. The returned handle's
+    /// progress reads 1 only once the new scene is built and running.
+    struct AsyncLoad {
+        std::string scene;
+        float progress = 0;
+        bool done = false;
+    };
+    const AsyncLoad& loadSceneAsync(std::string_view name);
+    const std::string& activeScene() const { return activeScene_; }
+    int activeSceneIndex() const { return activeSceneIndex_; }
+    /// Every scene built so far, in order (the --summary line).
+    const std::vector<std::string>& visitedScenes() const { return visitedScenes_; }
+
+    // --- Time -----------------------------------------------------------------------------
+
+    const GameTime& time() const { return time_; }
+    void setTimeScale(float scale);
+    float timeScale() const { return time_.timeScale; }
+    /// Window focus: while paused, game time stands still and components hear
+    /// onApplicationPause(true).
+    void setPaused(bool paused);
+
+    /// Runs one frame that lasted `unscaledSeconds` of real (or virtual) time.
+    void frame(double unscaledSeconds);
+    /// Test helper: frames of 1/60 s until `unscaledSeconds` have passed.
+    void runFor(double unscaledSeconds, double frameSeconds = 1.0 / 60.0);
+    static constexpr double kVirtualFrame = 1.0 / 60.0;
+
+    /// Called by the interface system once per pass: every active component's onGui().
+    void runGuiPass();
+
+    // --- Systems, log, random, named calls -----------------------------------------------
+
+    /// Adds a backend; systems are driven in the order added and destroyed in reverse.
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    InvokeScheduler& invokes() { return invokes_; }
+    RoutineRunner& routines() { return routines_; }
+
+    /// Called by Component when it is attached, enabled or disabled.
+    void componentAttached(Component& component);
+    void componentActivationChanged(Component& component, bool nowActive);
+    void objectActivationChanged(GameObject& object);
+
+private:
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        double dueTime;
+    };
+    struct Preparation {
+        std::string scene;
+        int framesDone = 0;
+        int framesNeeded = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void runStarts();
+    void runFixedSteps();
+    template <class Fn>
+    void forEachLiveComponent(Fn&& fn);
+    void flushDestroys();
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void compactComponents();
+    void advancePreparations();
+    void applySceneLoad();
+    void buildScene(const SceneDef& def);
+    Preparation& preparation(const SceneDef& def);
+    void awakeComponent(Component& component);
+
+    Log log_;
+    Random random_;
+    GameTime time_;
+    std::int64_t fixedStepsDone_ = 0;
+    InvokeScheduler invokes_;
+    RoutineRunner routines_;
+    SceneRegistry scenes_;
+    PrefabRegistry prefabs_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  ///< creation order; null where destroyed
+    std::vector<Ref<Component>> awaitingStart_;
+    std::vector<Ref<Component>> awaitingAwake_;  ///< made inside a build scope
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+    int buildDepth_ = 0;
+    bool componentsDirty_ = false;
+
+    std::vector<Preparation> preparations_;
+    std::optional<std::string> requestedScene_;
+    AsyncLoad asyncLoad_;
+    bool asyncActive_ = false;
+    std::string activeScene_;
+    int activeSceneIndex_ = -1;
+    std::vector<std::string> visitedScenes_;
+};
+
+}  // namespace lr

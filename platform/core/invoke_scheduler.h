@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/tracked.h"
+
+namespace lr {
+
+class Component;
+class Log;
+
+/// Delayed named calls on game time. Calls that fall due in the same frame run in the order
+/// of their due time, then of scheduling, so a run replays exactly.
+class InvokeScheduler {
+public:
+    void schedule(Component& target, std::string_view name, double dueTime, float repeatRate);
+    void cancel(const Component& target, std::string_view name);
+    void cancelAll(const Component& target);
+    bool isPending(const Component& target, std::string_view name) const;
+    bool isPending(const Component& target) const;
+    /// Runs every call due at or before `now` whose target is alive, active and enabled
+    /// (Invoke on a disabled component still runs, as players expect of a timer, but not on
+    /// a destroyed one).
+    void runDue(double now);
+    void clear() { calls_.clear(); }
+    std::size_t size() const { return calls_.size(); }
+
+private:
+    struct Call {
+        Ref<Component> target;
+        std::string name;
+        double dueTime;
+        float repeatRate;  ///< 0 for a single call
+        std::uint64_t order;
+        bool cancelled = false;
+    };
+
+    std::vector<Call> calls_;
+    std::vector<std::size_t> due_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace lr

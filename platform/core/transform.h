@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
+
+namespace lr {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+/// Position, rotation and scale of an object, relative to its parent.
+///
+/// The world is left-handed like the game's data: x right, y up, z forward. Euler angles are
+/// degrees, applied z, then x, then y, and reported in [0, 360). The transform belongs to its
+/// GameObject; parent and children are non-owning links kept consistent by setParent.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
+
+    GameObject& gameObject() const { return *owner_; }
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p);
+    void setLocalRotation(const glm::quat& q);
+    void setLocalScale(const glm::vec3& s);
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void setPosition(const glm::vec3& p);
+    void setRotation(const glm::quat& q);
+    void setEulerAngles(const glm::vec3& degrees);
+    /// Sets position and rotation in one change (what physics writes back each step).
+    void setPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    void translate(const glm::vec3& delta, Space space = Space::Self);
+    void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
+
+    const glm::mat4& localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const;
+
+    Transform* parent() const { return parent_; }
+    /// Re-parents; with worldPositionStays the object keeps its place in the world.
+    /// A null parent makes it a root. Refuses (and returns false) to make a cycle.
+    bool setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Transform* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    /// A descendant by name, or by a "/"-separated path of names; null when none.
+    Transform* find(std::string_view path) const;
+    bool isChildOf(const Transform& ancestor) const;
+
+    /// Changes whenever this transform or an ancestor moves: lets physics tell a teleport
+    /// by game code from its own write-back.
+    std::uint32_t changeStamp() const { return changeStamp_; }
+
+    static glm::quat fromEuler(const glm::vec3& degrees);
+    static glm::vec3 toEuler(const glm::quat& q);
+
+private:
+    void markDirty();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
+    std::uint32_t changeStamp_ = 0;
+};
+
+}  // namespace lr
