@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "app/levelserver/level_store.h"
+#include "app/levelserver/rate_limiter.h"
+#include "app/levelserver/server_config.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace lr::levelserver {
+
+/// The clocks the routes read: UTC seconds (for the daily pick and timestamps) and a steady
+/// millisecond count (for the rate limiter). Tests pass their own.
+struct ServerClock {
+    std::function<std::int64_t()> unixSeconds;
+    std::function<std::int64_t()> steadyMs;
+    static ServerClock system();
+};
+
+/// The HTTP protocol of the level server, on top of a store. Every client text is checked
+/// here before it reaches the store; a bad request gets a 4xx status and a one-line reason
+/// and changes nothing.
+class LevelRoutes {
+public:
+    static constexpr int kPageSize = 100;
+
+    LevelRoutes(LevelStore& store, const ServerConfig& config, ServerClock clock);
+
+    /// Attaches the routes to `server`. The routes must outlive its use.
+    void install(httplib::Server& server);
+
+private:
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+
+    /// GET and HEAD, dispatched by plain path comparison; false for a path that is not ours.
+    bool routeGet(const Request& req, Response& res);
+    void fetchLevel(const std::string& name, Response& res);
+    void upload(const Request& req, Response& res);
+    void registerLevel(const Request& req, Response& res);
+    void listPage(const Request& req, Response& res);
+    void dailyChallenge(Response& res);
+    void countPlay(const Request& req, Response& res);
+    void health(Response& res);
+
+    /// Takes a rate-limit token for the request's address; answers 429 when there is none.
+    bool admit(const Request& req, Response& res);
+
+    LevelStore& store_;
+    ServerConfig config_;
+    ServerClock clock_;
+    RateLimiter limiter_;
+    std::string uploadPath_;
+    std::string registerPath_;
+    std::string listPath_;
+    std::string dailyPath_;
+
+    // The daily pick never changes once made, so it is kept after the first lookup of a day.
+    std::mutex dailyMutex_;
+    std::int64_t dailyDay_ = -1;
+    std::string dailyName_;
+};
+
+}  // namespace lr::levelserver

@@ -1,0 +1,70 @@
+#include "app/levelserver/level_server.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+
+#include "app/levelserver/level_text.h"
+#include "app/levelserver/postgres_level_store.h"
+#include "app/levelserver/server_log.h"
+#include "app/levelserver/sqlite_level_store.h"
+
+namespace lr::levelserver {
+
+namespace {
+
+// Room for the multipart framing and the small fields beside a largest level text. Bodies
+// between the level cap and this are read and answered 413 by the upload route; only larger
+// ones are cut off by httplib before reading.
+constexpr std::size_t kMaxRequestBytes = 4 * kMaxLevelTextBytes;
+// nginx's default, so a benchmark against it compares like with like.
+constexpr std::size_t kKeepAliveRequests = 1000;
+
+}  // namespace
+
+std::unique_ptr<LevelStore> openStore(const ServerConfig& config) {
+    if (!config.db.empty()) return std::make_unique<PostgresLevelStore>(config.db);
+    std::filesystem::create_directories(config.dataDir);
+    return std::make_unique<SqliteLevelStore>(config.dataDir / "levels.sqlite");
+}
+
+LevelServer::LevelServer(const ServerConfig& config, ServerClock clock)
+    : config_(config),
+      store_(openStore(config)),
+      routes_(std::make_unique<LevelRoutes>(*store_, config_, std::move(clock))),
+      http_(std::make_unique<httplib::Server>()) {
+    const auto threads = static_cast<std::size_t>(config_.threads);
+    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http_->set_payload_max_length(kMaxRequestBytes);
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
+    http_->set_tcp_nodelay(true);
+    routes_->install(*http_);
+}
+
+LevelServer::~LevelServer() = default;
+
+bool LevelServer::bind() {
+    if (config_.port == 0) {
+        port_ = http_->bind_to_any_port(config_.host);
+    } else if (http_->bind_to_port(config_.host, config_.port)) {
+        port_ = config_.port;
+    } else {
+        port_ = -1;
+    }
+    if (port_ <= 0) {
+        ServerLog::line("cannot listen on " + config_.host + ":" + std::to_string(config_.port) +
+                        "; is the address in use? pick another with --listen HOST:PORT");
+        return false;
+    }
+    return true;
+}
+
+void LevelServer::run() {
+    http_->listen_after_bind();
+}
+
+void LevelServer::stop() {
+    http_->stop();
+}
+
+}  // namespace lr::levelserver

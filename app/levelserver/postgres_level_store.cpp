@@ -1,0 +1,334 @@
+#include "app/levelserver/postgres_level_store.h"
+
+#include <libpq-fe.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace lr::levelserver {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+SELECT pg_advisory_xact_lock(7202512);
+CREATE TABLE IF NOT EXISTS levels (
+    name TEXT PRIMARY KEY,
+    owner_hash TEXT NOT NULL,
+    created_at BIGINT NOT NULL,
+    uname TEXT,
+    listed_seq BIGINT UNIQUE,
+    played BIGINT NOT NULL DEFAULT 0,
+    stars BIGINT NOT NULL DEFAULT 5
+);
+CREATE TABLE IF NOT EXISTS revisions (
+    id BIGSERIAL PRIMARY KEY,
+    name TEXT NOT NULL REFERENCES levels(name),
+    body TEXT NOT NULL,
+    uploaded_at BIGINT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS revisions_by_name ON revisions(name, id);
+CREATE TABLE IF NOT EXISTS registrations (
+    id BIGSERIAL PRIMARY KEY,
+    name TEXT NOT NULL REFERENCES levels(name),
+    uname TEXT NOT NULL,
+    emailid TEXT NOT NULL,
+    registered_at BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS daily (
+    day BIGINT PRIMARY KEY,
+    name TEXT NOT NULL REFERENCES levels(name)
+);
+)sql";
+
+enum Sql : std::size_t {
+    kInsertLevel,
+    kOwnerOf,
+    kInsertRevision,
+    kLatestText,
+    kLevelExists,
+    kInsertRegistration,
+    kListLevel,
+    kListPage,
+    kDailyPick,
+    kListedCount,
+    kListedAt,
+    kInsertDaily,
+    kCountPlay,
+    kPing,
+    kRevisionsOf,
+    kRevisionsAll,
+    kRegistrations,
+    kSqlCount
+};
+
+constexpr std::array<const char*, kSqlCount> kStatements = {
+    "INSERT INTO levels(name, owner_hash, created_at) VALUES ($1, $2, $3::bigint) "
+    "ON CONFLICT (name) DO NOTHING",
+    "SELECT owner_hash FROM levels WHERE name = $1",
+    "INSERT INTO revisions(name, body, uploaded_at) VALUES ($1, $2, $3::bigint)",
+    "SELECT body FROM revisions WHERE name = $1 ORDER BY id DESC LIMIT 1",
+    "SELECT 1 FROM levels WHERE name = $1",
+    "INSERT INTO registrations(name, uname, emailid, registered_at) "
+    "VALUES ($1, $2, $3, $4::bigint) RETURNING id",
+    "UPDATE levels SET listed_seq = $1::bigint, uname = $2 WHERE name = $3 AND listed_seq IS NULL",
+    "SELECT uname, name, played, stars FROM levels WHERE listed_seq IS NOT NULL "
+    "ORDER BY listed_seq DESC LIMIT $1::bigint OFFSET $2::bigint",
+    "SELECT name FROM daily WHERE day = $1::bigint",
+    "SELECT COUNT(*) FROM levels WHERE listed_seq IS NOT NULL",
+    "SELECT name FROM levels WHERE listed_seq IS NOT NULL ORDER BY listed_seq "
+    "LIMIT 1 OFFSET $1::bigint",
+    "INSERT INTO daily(day, name) VALUES ($1::bigint, $2) ON CONFLICT (day) DO NOTHING",
+    "UPDATE levels SET played = played + 1 WHERE name = $1",
+    "SELECT 1",
+    "SELECT COUNT(*) FROM revisions WHERE name = $1",
+    "SELECT COUNT(*) FROM revisions",
+    "SELECT COUNT(*) FROM registrations",
+};
+
+std::string statementName(std::size_t index) {
+    return "lr" + std::to_string(index);
+}
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+}  // namespace
+
+/// One libpq connection with its statements prepared.
+class PostgresLevelStore::Connection {
+public:
+    explicit Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
+        if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+            std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
+            PQfinish(conn_);
+            throw std::runtime_error("postgresql: cannot connect: " + trim(message));
+        }
+        exec("SET client_min_messages = warning");
+        exec("BEGIN");
+        exec(kSchema);
+        exec("COMMIT");
+        for (std::size_t i = 0; i < kSqlCount; ++i) {
+            Result r(PQprepare(conn_, statementName(i).c_str(), kStatements[i], 0, nullptr));
+            check(r.get(), kStatements[i]);
+        }
+    }
+    ~Connection() { PQfinish(conn_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool usable() const { return PQstatus(conn_) == CONNECTION_OK; }
+
+    void exec(const char* sql) {
+        Result r(PQexec(conn_, sql));
+        check(r.get(), sql);
+    }
+
+    /// Runs a prepared statement with text parameters (numbers in decimal).
+    Result run(Sql which, std::initializer_list<std::string_view> params = {}) {
+        std::array<const char*, 8> values{};
+        std::array<int, 8> lengths{};
+        std::array<std::string, 8> holders;
+        int n = 0;
+        for (std::string_view p : params) {
+            // libpq reads text parameters up to a NUL; a copy gives each one its terminator.
+            holders[static_cast<std::size_t>(n)] = std::string(p);
+            values[static_cast<std::size_t>(n)] = holders[static_cast<std::size_t>(n)].c_str();
+            lengths[static_cast<std::size_t>(n)] = static_cast<int>(p.size());
+            ++n;
+        }
+        Result r(PQexecPrepared(conn_, statementName(which).c_str(), n, values.data(),
+                                lengths.data(), nullptr, 0));
+        check(r.get(), kStatements[which]);
+        return r;
+    }
+
+    std::int64_t affected(const Result& r) { return std::stoll(PQcmdTuples(r.get())); }
+
+private:
+    static std::string trim(std::string s) {
+        while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+        return s;
+    }
+
+    void check(PGresult* r, const char* what) {
+        const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+        std::string message = r ? PQresultErrorMessage(r) : PQerrorMessage(conn_);
+        throw std::runtime_error("postgresql: " + trim(message) + " (in: " + what + ")");
+    }
+
+    PGconn* conn_;
+};
+
+/// Borrows a pooled connection for one call; a connection that broke is not given back.
+class PostgresLevelStore::Lease {
+public:
+    explicit Lease(PostgresLevelStore& store) : store_(store) {
+        {
+            std::lock_guard lock(store_.poolMutex_);
+            if (!store_.idle_.empty()) {
+                connection_ = std::move(store_.idle_.back());
+                store_.idle_.pop_back();
+            }
+        }
+        if (!connection_) connection_ = std::make_unique<Connection>(store_.conninfo_);
+    }
+    ~Lease() {
+        if (!connection_->usable()) return;
+        std::lock_guard lock(store_.poolMutex_);
+        store_.idle_.push_back(std::move(connection_));
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    Connection& operator*() { return *connection_; }
+
+private:
+    PostgresLevelStore& store_;
+    std::unique_ptr<Connection> connection_;
+};
+
+namespace {
+
+/// BEGIN, the body, COMMIT; ROLLBACK when the body returns false or throws.
+template <typename Body>
+void transaction(PostgresLevelStore::Connection& c, Body&& body) {
+    c.exec("BEGIN");
+    bool commit = false;
+    try {
+        commit = body();
+    } catch (...) {
+        try {
+            c.exec("ROLLBACK");
+        } catch (const std::exception&) {
+            // The connection is gone; the server rolls back by itself.
+        }
+        throw;
+    }
+    c.exec(commit ? "COMMIT" : "ROLLBACK");
+}
+
+std::string cell(const Result& r, int row, int column) {
+    return std::string(PQgetvalue(r.get(), row, column),
+                       static_cast<std::size_t>(PQgetlength(r.get(), row, column)));
+}
+
+std::int64_t count(const Result& r) {
+    return PQntuples(r.get()) ? std::stoll(cell(r, 0, 0)) : 0;
+}
+
+}  // namespace
+
+PostgresLevelStore::PostgresLevelStore(std::string conninfo) : conninfo_(std::move(conninfo)) {
+    idle_.push_back(std::make_unique<Connection>(conninfo_));
+}
+
+PostgresLevelStore::~PostgresLevelStore() = default;
+
+UploadOutcome PostgresLevelStore::upload(std::string_view name, std::string_view ownerHash,
+                                         std::string_view text, std::int64_t nowUnix) {
+    Lease lease(*this);
+    Connection& c = *lease;
+    const std::string now = std::to_string(nowUnix);
+    UploadOutcome outcome = UploadOutcome::Stored;
+    transaction(c, [&] {
+        c.run(kInsertLevel, {name, ownerHash, now});
+        const Result owner = c.run(kOwnerOf, {name});
+        if (PQntuples(owner.get()) != 1 || cell(owner, 0, 0) != ownerHash) {
+            outcome = UploadOutcome::ForeignOwner;
+            return false;
+        }
+        c.run(kInsertRevision, {name, text, now});
+        return true;
+    });
+    return outcome;
+}
+
+std::optional<std::string> PostgresLevelStore::latestText(std::string_view name) {
+    Lease lease(*this);
+    const Result r = (*lease).run(kLatestText, {name});
+    if (PQntuples(r.get()) == 0) return std::nullopt;
+    return cell(r, 0, 0);
+}
+
+RegisterOutcome PostgresLevelStore::registerLevel(std::string_view name, std::string_view uname,
+                                                  std::string_view emailid, std::int64_t nowUnix) {
+    Lease lease(*this);
+    Connection& c = *lease;
+    RegisterOutcome outcome = RegisterOutcome::Recorded;
+    transaction(c, [&] {
+        if (PQntuples(c.run(kLevelExists, {name}).get()) == 0) {
+            outcome = RegisterOutcome::UnknownLevel;
+            return false;
+        }
+        const Result id =
+            c.run(kInsertRegistration, {name, uname, emailid, std::to_string(nowUnix)});
+        c.run(kListLevel, {cell(id, 0, 0), uname, name});
+        return true;
+    });
+    return outcome;
+}
+
+std::vector<ListedLevel> PostgresLevelStore::listPage(std::int64_t page, int pageSize) {
+    Lease lease(*this);
+    const Result r =
+        (*lease).run(kListPage, {std::to_string(pageSize), std::to_string(page * pageSize)});
+    std::vector<ListedLevel> levels;
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+        levels.push_back(ListedLevel{cell(r, row, 0), cell(r, row, 1), std::stoll(cell(r, row, 2)),
+                                     std::stoll(cell(r, row, 3))});
+    }
+    return levels;
+}
+
+std::optional<std::string> PostgresLevelStore::dailyLevel(std::int64_t day) {
+    Lease lease(*this);
+    Connection& c = *lease;
+    const std::string dayText = std::to_string(day);
+    std::optional<std::string> name;
+    transaction(c, [&] {
+        Result pick = c.run(kDailyPick, {dayText});
+        if (PQntuples(pick.get()) == 0) {
+            const std::int64_t levels = count(c.run(kListedCount));
+            if (levels == 0) return false;
+            const Result chosen = c.run(kListedAt, {std::to_string(dailyIndex(day, levels))});
+            if (PQntuples(chosen.get()) == 0) return false;
+            c.run(kInsertDaily, {dayText, cell(chosen, 0, 0)});
+            // Another process may have picked first; its pick wins, read it back.
+            pick = c.run(kDailyPick, {dayText});
+        }
+        if (PQntuples(pick.get()) == 1) name = cell(pick, 0, 0);
+        return true;
+    });
+    return name;
+}
+
+bool PostgresLevelStore::countPlay(std::string_view name) {
+    Lease lease(*this);
+    Connection& c = *lease;
+    return c.affected(c.run(kCountPlay, {name})) == 1;
+}
+
+bool PostgresLevelStore::healthy() {
+    try {
+        Lease lease(*this);
+        return count((*lease).run(kPing)) == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::int64_t PostgresLevelStore::revisionCount(std::string_view name) {
+    Lease lease(*this);
+    if (name.empty()) return count((*lease).run(kRevisionsAll));
+    return count((*lease).run(kRevisionsOf, {name}));
+}
+
+std::int64_t PostgresLevelStore::registrationCount() {
+    Lease lease(*this);
+    return count((*lease).run(kRegistrations));
+}
+
+}  // namespace lr::levelserver

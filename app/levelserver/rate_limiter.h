@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace lr::levelserver {
+
+/// A token bucket per client address for the requests that write (uploads, registrations).
+/// Each address may make `burst` requests at once and regains `perMinute` a minute. Safe to
+/// call from every worker thread. Time is passed in (milliseconds of a steady clock) so the
+/// owner decides which clock counts.
+class RateLimiter {
+public:
+    RateLimiter(double perMinute, double burst);
+
+    /// Takes one request's token for this address; false when the address has none left.
+    bool allow(const std::string& address, std::int64_t nowMs);
+
+private:
+    struct Bucket {
+        double tokens;
+        std::int64_t lastMs;
+    };
+
+    void forgetIdle(std::int64_t nowMs);
+
+    double perMs_;
+    double burst_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Bucket> buckets_;
+};
+
+}  // namespace lr::levelserver

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <mutex>
+#include <string_view>
+
+namespace lr::levelserver {
+
+/// The server's log: one line per call on stderr, prefixed with the UTC time. Each line is
+/// written with one call so lines from worker threads never interleave. Callers keep secrets
+/// (the owner token) out of what they pass.
+class ServerLog {
+public:
+    static void line(std::string_view text);
+    static void setQuiet(bool quiet) { quiet_ = quiet; }
+    static bool quiet() { return quiet_; }
+
+private:
+    static inline bool quiet_ = false;
+    static inline std::mutex mutex_;
+};
+
+}  // namespace lr::levelserver

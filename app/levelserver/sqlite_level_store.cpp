@@ -1,0 +1,382 @@
+#include "app/levelserver/sqlite_level_store.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace lr::levelserver {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS levels (
+    name TEXT PRIMARY KEY,
+    owner_hash TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    uname TEXT,
+    listed_seq INTEGER UNIQUE,
+    played INTEGER NOT NULL DEFAULT 0,
+    stars INTEGER NOT NULL DEFAULT 5
+);
+CREATE TABLE IF NOT EXISTS revisions (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL REFERENCES levels(name),
+    body TEXT NOT NULL,
+    uploaded_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS revisions_by_name ON revisions(name, id);
+CREATE TABLE IF NOT EXISTS registrations (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL REFERENCES levels(name),
+    uname TEXT NOT NULL,
+    emailid TEXT NOT NULL,
+    registered_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS daily (
+    day INTEGER PRIMARY KEY,
+    name TEXT NOT NULL REFERENCES levels(name)
+);
+)sql";
+
+// Every statement the store runs, prepared once per connection.
+enum Sql : std::size_t {
+    kBegin,
+    kCommit,
+    kRollback,
+    kInsertLevel,
+    kOwnerOf,
+    kInsertRevision,
+    kLatestText,
+    kLevelExists,
+    kInsertRegistration,
+    kListLevel,
+    kListPage,
+    kDailyPick,
+    kListedCount,
+    kListedAt,
+    kInsertDaily,
+    kCountPlay,
+    kPing,
+    kRevisionsOf,
+    kRevisionsAll,
+    kRegistrations,
+    kSqlCount
+};
+
+constexpr std::array<const char*, kSqlCount> kStatements = {
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "INSERT OR IGNORE INTO levels(name, owner_hash, created_at) VALUES (?1, ?2, ?3)",
+    "SELECT owner_hash FROM levels WHERE name = ?1",
+    "INSERT INTO revisions(name, body, uploaded_at) VALUES (?1, ?2, ?3)",
+    "SELECT body FROM revisions WHERE name = ?1 ORDER BY id DESC LIMIT 1",
+    "SELECT 1 FROM levels WHERE name = ?1",
+    "INSERT INTO registrations(name, uname, emailid, registered_at) VALUES (?1, ?2, ?3, ?4)",
+    "UPDATE levels SET listed_seq = ?1, uname = ?2 WHERE name = ?3 AND listed_seq IS NULL",
+    "SELECT uname, name, played, stars FROM levels WHERE listed_seq IS NOT NULL "
+    "ORDER BY listed_seq DESC LIMIT ?1 OFFSET ?2",
+    "SELECT name FROM daily WHERE day = ?1",
+    "SELECT COUNT(*) FROM levels WHERE listed_seq IS NOT NULL",
+    "SELECT name FROM levels WHERE listed_seq IS NOT NULL ORDER BY listed_seq LIMIT 1 OFFSET ?1",
+    "INSERT OR IGNORE INTO daily(day, name) VALUES (?1, ?2)",
+    "UPDATE levels SET played = played + 1 WHERE name = ?1",
+    "SELECT 1",
+    "SELECT COUNT(*) FROM revisions WHERE name = ?1",
+    "SELECT COUNT(*) FROM revisions",
+    "SELECT COUNT(*) FROM registrations",
+};
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error("sqlite: " + what + ": " +
+                             (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+}  // namespace
+
+/// One open database handle with its prepared statements.
+class SqliteLevelStore::Connection {
+public:
+    explicit Connection(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw std::runtime_error("sqlite: cannot open " + file.string() + ": " + message);
+        }
+        sqlite3_busy_timeout(db_, 5000);
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=FULL");
+        exec("PRAGMA foreign_keys=ON");
+        exec(kSchema);
+        for (std::size_t i = 0; i < kSqlCount; ++i) {
+            if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                   &statements_[i], nullptr) != SQLITE_OK)
+                fail(db_, std::string("prepare ") + kStatements[i]);
+        }
+    }
+    ~Connection() {
+        for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string message = error ? error : "unknown error";
+            sqlite3_free(error);
+            throw std::runtime_error(std::string("sqlite: ") + message);
+        }
+    }
+
+    /// A prepared statement, reset and cleared, ready for binding.
+    sqlite3_stmt* use(Sql which) {
+        sqlite3_stmt* s = statements_[which];
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return s;
+    }
+
+    void bind(sqlite3_stmt* s, int index, std::string_view text) {
+        if (sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                SQLITE_UTF8) != SQLITE_OK)
+            fail(db_, "bind");
+    }
+    void bind(sqlite3_stmt* s, int index, std::int64_t value) {
+        if (sqlite3_bind_int64(s, index, value) != SQLITE_OK) fail(db_, "bind");
+    }
+
+    /// Steps once: true for a row, false when done.
+    bool step(sqlite3_stmt* s) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        fail(db_, "step");
+    }
+
+    void run(Sql which) { step(use(which)); }
+
+    std::string text(sqlite3_stmt* s, int column) {
+        const auto* bytes = sqlite3_column_text(s, column);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(s, column)))
+                     : std::string();
+    }
+
+    std::int64_t scalar(sqlite3_stmt* s) { return step(s) ? sqlite3_column_int64(s, 0) : 0; }
+
+    /// Ends every statement still holding rows, so an idle connection keeps no read snapshot
+    /// open (that would hold back WAL checkpoints) and COMMIT finds nothing in progress.
+    void resetBusy() {
+        for (sqlite3_stmt* s : statements_) {
+            if (sqlite3_stmt_busy(s)) sqlite3_reset(s);
+        }
+    }
+
+    int changes() { return sqlite3_changes(db_); }
+    std::int64_t lastRowId() { return sqlite3_last_insert_rowid(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::array<sqlite3_stmt*, kSqlCount> statements_{};
+};
+
+/// Borrows a pooled connection for one call and gives it back, also when the call throws.
+class SqliteLevelStore::Lease {
+public:
+    explicit Lease(SqliteLevelStore& store) : store_(store) {
+        {
+            std::lock_guard lock(store_.poolMutex_);
+            if (!store_.idle_.empty()) {
+                connection_ = std::move(store_.idle_.back());
+                store_.idle_.pop_back();
+            }
+        }
+        if (!connection_) connection_ = store_.open();
+    }
+    ~Lease() {
+        connection_->resetBusy();
+        std::lock_guard lock(store_.poolMutex_);
+        store_.idle_.push_back(std::move(connection_));
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    Connection* operator->() { return connection_.get(); }
+
+private:
+    SqliteLevelStore& store_;
+    std::unique_ptr<Connection> connection_;
+};
+
+namespace {
+
+/// Runs a write transaction: BEGIN IMMEDIATE, the body, COMMIT; ROLLBACK if the body throws.
+/// The body returns false to roll back without an error.
+template <typename Body>
+void transaction(SqliteLevelStore::Connection& c, Body&& body) {
+    c.run(kBegin);
+    bool commit = false;
+    try {
+        commit = body();
+    } catch (...) {
+        c.resetBusy();
+        c.run(kRollback);
+        throw;
+    }
+    c.resetBusy();
+    c.run(commit ? kCommit : kRollback);
+}
+
+}  // namespace
+
+SqliteLevelStore::SqliteLevelStore(const std::filesystem::path& file) : file_(file) {
+    idle_.push_back(open());
+}
+
+SqliteLevelStore::~SqliteLevelStore() = default;
+
+std::unique_ptr<SqliteLevelStore::Connection> SqliteLevelStore::open() const {
+    return std::make_unique<Connection>(file_);
+}
+
+UploadOutcome SqliteLevelStore::upload(std::string_view name, std::string_view ownerHash,
+                                       std::string_view text, std::int64_t nowUnix) {
+    std::lock_guard write(writeMutex_);
+    Lease c(*this);
+    UploadOutcome outcome = UploadOutcome::Stored;
+    transaction(*c.operator->(), [&] {
+        sqlite3_stmt* s = c->use(kInsertLevel);
+        c->bind(s, 1, name);
+        c->bind(s, 2, ownerHash);
+        c->bind(s, 3, nowUnix);
+        c->step(s);
+        s = c->use(kOwnerOf);
+        c->bind(s, 1, name);
+        if (!c->step(s) || c->text(s, 0) != ownerHash) {
+            outcome = UploadOutcome::ForeignOwner;
+            return false;
+        }
+        s = c->use(kInsertRevision);
+        c->bind(s, 1, name);
+        c->bind(s, 2, text);
+        c->bind(s, 3, nowUnix);
+        c->step(s);
+        return true;
+    });
+    return outcome;
+}
+
+std::optional<std::string> SqliteLevelStore::latestText(std::string_view name) {
+    Lease c(*this);
+    sqlite3_stmt* s = c->use(kLatestText);
+    c->bind(s, 1, name);
+    if (!c->step(s)) return std::nullopt;
+    return c->text(s, 0);
+}
+
+RegisterOutcome SqliteLevelStore::registerLevel(std::string_view name, std::string_view uname,
+                                                std::string_view emailid, std::int64_t nowUnix) {
+    std::lock_guard write(writeMutex_);
+    Lease c(*this);
+    RegisterOutcome outcome = RegisterOutcome::Recorded;
+    transaction(*c.operator->(), [&] {
+        sqlite3_stmt* s = c->use(kLevelExists);
+        c->bind(s, 1, name);
+        if (!c->step(s)) {
+            outcome = RegisterOutcome::UnknownLevel;
+            return false;
+        }
+        s = c->use(kInsertRegistration);
+        c->bind(s, 1, name);
+        c->bind(s, 2, uname);
+        c->bind(s, 3, emailid);
+        c->bind(s, 4, nowUnix);
+        c->step(s);
+        const std::int64_t seq = c->lastRowId();
+        s = c->use(kListLevel);
+        c->bind(s, 1, seq);
+        c->bind(s, 2, uname);
+        c->bind(s, 3, name);
+        c->step(s);
+        return true;
+    });
+    return outcome;
+}
+
+std::vector<ListedLevel> SqliteLevelStore::listPage(std::int64_t page, int pageSize) {
+    Lease c(*this);
+    sqlite3_stmt* s = c->use(kListPage);
+    c->bind(s, 1, static_cast<std::int64_t>(pageSize));
+    c->bind(s, 2, page * pageSize);
+    std::vector<ListedLevel> levels;
+    while (c->step(s)) {
+        levels.push_back(ListedLevel{c->text(s, 0), c->text(s, 1), sqlite3_column_int64(s, 2),
+                                     sqlite3_column_int64(s, 3)});
+    }
+    return levels;
+}
+
+std::optional<std::string> SqliteLevelStore::dailyLevel(std::int64_t day) {
+    std::lock_guard write(writeMutex_);
+    Lease c(*this);
+    std::optional<std::string> name;
+    transaction(*c.operator->(), [&] {
+        sqlite3_stmt* s = c->use(kDailyPick);
+        c->bind(s, 1, day);
+        if (c->step(s)) {
+            name = c->text(s, 0);
+            return true;
+        }
+        const std::int64_t count = c->scalar(c->use(kListedCount));
+        if (count == 0) return false;
+        s = c->use(kListedAt);
+        c->bind(s, 1, dailyIndex(day, count));
+        if (!c->step(s)) return false;
+        name = c->text(s, 0);
+        s = c->use(kInsertDaily);
+        c->bind(s, 1, day);
+        c->bind(s, 2, *name);
+        c->step(s);
+        return true;
+    });
+    return name;
+}
+
+bool SqliteLevelStore::countPlay(std::string_view name) {
+    std::lock_guard write(writeMutex_);
+    Lease c(*this);
+    sqlite3_stmt* s = c->use(kCountPlay);
+    c->bind(s, 1, name);
+    c->step(s);
+    return c->changes() == 1;
+}
+
+bool SqliteLevelStore::healthy() {
+    try {
+        Lease c(*this);
+        return c->scalar(c->use(kPing)) == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::int64_t SqliteLevelStore::revisionCount(std::string_view name) {
+    Lease c(*this);
+    if (name.empty()) return c->scalar(c->use(kRevisionsAll));
+    sqlite3_stmt* s = c->use(kRevisionsOf);
+    c->bind(s, 1, name);
+    return c->scalar(s);
+}
+
+std::int64_t SqliteLevelStore::registrationCount() {
+    Lease c(*this);
+    return c->scalar(c->use(kRegistrations));
+}
+
+}  // namespace lr::levelserver

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "app/levelserver/level_store.h"
+
+struct sqlite3;
+
+namespace lr::levelserver {
+
+/// The default store: one SQLite file in write-ahead-log mode with full sync, so a commit
+/// that returned survives a killed process and a power cut. Readers run in parallel on
+/// pooled connections; writers are serialized in the process (SQLite has one writer anyway,
+/// and queueing here beats spinning on SQLITE_BUSY).
+class SqliteLevelStore : public LevelStore {
+public:
+    /// Opens (creating if needed) the database file and its tables. Throws std::runtime_error
+    /// with SQLite's message when the file cannot be opened or set up.
+    explicit SqliteLevelStore(const std::filesystem::path& file);
+    ~SqliteLevelStore() override;
+
+    UploadOutcome upload(std::string_view name, std::string_view ownerHash, std::string_view text,
+                         std::int64_t nowUnix) override;
+    std::optional<std::string> latestText(std::string_view name) override;
+    RegisterOutcome registerLevel(std::string_view name, std::string_view uname,
+                                  std::string_view emailid, std::int64_t nowUnix) override;
+    std::vector<ListedLevel> listPage(std::int64_t page, int pageSize) override;
+    std::optional<std::string> dailyLevel(std::int64_t day) override;
+    bool countPlay(std::string_view name) override;
+    bool healthy() override;
+    std::int64_t revisionCount(std::string_view name) override;
+    std::int64_t registrationCount() override;
+
+    class Connection;
+
+private:
+    class Lease;
+
+    std::unique_ptr<Connection> open() const;
+
+    std::filesystem::path file_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<Connection>> idle_;
+    std::mutex writeMutex_;
+};
+
+}  // namespace lr::levelserver
