@@ -391,6 +391,7 @@ void Engine::frame(double unscaledSeconds) {
     for (auto& s : systems_) s->interfacePass();
     routines_.resumeEndOfFrame();
     for (auto& s : systems_) s->endFrame();
+    for (auto& s : systems_) s->present();
     flushDestroys();
     applySceneLoad();
 }

@@ -22,8 +22,11 @@ public:
     virtual void render() {}
     /// The interface pass: call Engine::runGuiPass() as many times as the backend needs.
     virtual void interfacePass() {}
-    /// After end-of-frame routines, before destroys and loads are applied.
+    /// After end-of-frame routines, before destroys and loads are applied. The frame's picture
+    /// is complete here (scene, interface, fades): read it back now, before present().
     virtual void endFrame() {}
+    /// After every system's endFrame(): show the finished picture (swap buffers).
+    virtual void present() {}
     /// An object is about to be freed (its components have had onDestroy()).
     virtual void objectDestroyed(GameObject& /*object*/) {}
     /// A new scene has been built and is about to run its first frame.
