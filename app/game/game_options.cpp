@@ -1,0 +1,114 @@
+#include "app/game/game_options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <type_traits>
+
+namespace lr {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lanerider [--headless] [--scene NAME] [--autoplay] [--seconds N] [--seed N]\n"
+    "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
+    "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n";
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "lanerider";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "lanerider";
+    }
+    return "lanerider-data";
+}
+
+std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args,
+                                            std::string& error, std::string& help) {
+    GameOptions o;
+    o.dataDir = defaultDataDir();
+    bool atGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = flag + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto number = [&](const char* what, auto& out) {
+            const std::string* v = value(what);
+            if (!v) return false;
+            bool ok = parseNumber(*v, out);
+            if constexpr (std::is_signed_v<std::remove_reference_t<decltype(out)>>)
+                ok = ok && out >= 0;
+            if (!ok) {
+                error = flag + " needs " + what + ", not \"" + *v + "\"";
+                return false;
+            }
+            return true;
+        };
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--summary") {
+            o.summary = true;
+        } else if (flag == "--scene") {
+            const std::string* v = value("a scene name");
+            if (!v) return std::nullopt;
+            o.scene = *v;
+        } else if (flag == "--seconds") {
+            double s = 0;
+            if (!number("a number of seconds", s)) return std::nullopt;
+            o.seconds = s;
+        } else if (flag == "--seed") {
+            if (!number("a whole number", o.seed)) return std::nullopt;
+        } else if (flag == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (flag == "--level-server") {
+            const std::string* v = value("a URL");
+            if (!v) return std::nullopt;
+            o.levelServer = *v;
+        } else if (flag == "--race-server") {
+            const std::string* v = value("HOST:PORT");
+            if (!v) return std::nullopt;
+            o.raceServer = *v;
+        } else if (flag == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+        } else if (flag == "--at") {
+            if (!number("a game time in seconds", o.screenshotAt)) return std::nullopt;
+            atGiven = true;
+        } else if (flag == "--bench-frames") {
+            int n = 0;
+            if (!number("a number of frames", n)) return std::nullopt;
+            o.benchFrames = n;
+        } else if (flag == "--help" || flag == "-h") {
+            help = kUsage;
+            return std::nullopt;
+        } else {
+            error = "unknown flag \"" + flag + "\"\n" + kUsage;
+            return std::nullopt;
+        }
+    }
+    if (atGiven && !o.screenshot) {
+        error = "--at goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace lr

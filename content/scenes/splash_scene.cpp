@@ -1,0 +1,15 @@
+#include "content/scenes/splash_scene.h"
+
+#include "platform/core/engine.h"
+#include "presentation/ca_timer.h"
+
+namespace lr {
+
+void registerSplashScene(SceneRegistry& scenes, const ContentConfig& /*config*/) {
+    scenes.add({kSplashSceneName, 0, [](Engine& engine) {
+                    GameObject& splash = engine.createObject("Splash");
+                    splash.addComponent<CaTimer>();
+                }});
+}
+
+}  // namespace lr
