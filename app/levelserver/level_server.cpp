@@ -1,6 +1,7 @@
 #include "app/levelserver/level_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 
@@ -38,6 +39,14 @@ LevelServer::LevelServer(const ServerConfig& config, ServerClock clock)
     http_->set_payload_max_length(kMaxRequestBytes);
     http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_tcp_nodelay(true);
+    // httplib listens with a backlog of 5, which drops SYNs when many clients connect at
+    // once (each drop costs the client a one-second retransmit). The socket is kept here so
+    // bind() can listen again with the system's maximum.
+    http_->set_socket_options([this](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     routes_->install(*http_);
 }
 
@@ -51,6 +60,7 @@ bool LevelServer::bind() {
     } else {
         port_ = -1;
     }
+    if (port_ > 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
     if (port_ <= 0) {
         ServerLog::line("cannot listen on " + config_.host + ":" + std::to_string(config_.port) +
                         "; is the address in use? pick another with --listen HOST:PORT");

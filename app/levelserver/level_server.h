@@ -41,6 +41,7 @@ private:
     std::unique_ptr<LevelRoutes> routes_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
+    int listenSocket_ = -1;
 };
 
 /// Opens the store a config names.

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace lr::levelserver {
 
@@ -189,20 +190,22 @@ private:
 /// Borrows a pooled connection for one call and gives it back, also when the call throws.
 class SqliteLevelStore::Lease {
 public:
-    explicit Lease(SqliteLevelStore& store) : store_(store) {
+    explicit Lease(SqliteLevelStore& store)
+        : stripe_(
+              store.stripes_[std::hash<std::thread::id>()(std::this_thread::get_id()) % kStripes]) {
         {
-            std::lock_guard lock(store_.poolMutex_);
-            if (!store_.idle_.empty()) {
-                connection_ = std::move(store_.idle_.back());
-                store_.idle_.pop_back();
+            std::lock_guard lock(stripe_.mutex);
+            if (!stripe_.idle.empty()) {
+                connection_ = std::move(stripe_.idle.back());
+                stripe_.idle.pop_back();
             }
         }
-        if (!connection_) connection_ = store_.open();
+        if (!connection_) connection_ = store.open();
     }
     ~Lease() {
         connection_->resetBusy();
-        std::lock_guard lock(store_.poolMutex_);
-        store_.idle_.push_back(std::move(connection_));
+        std::lock_guard lock(stripe_.mutex);
+        stripe_.idle.push_back(std::move(connection_));
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
@@ -210,7 +213,7 @@ public:
     Connection* operator->() { return connection_.get(); }
 
 private:
-    SqliteLevelStore& store_;
+    Stripe& stripe_;
     std::unique_ptr<Connection> connection_;
 };
 
@@ -236,7 +239,12 @@ void transaction(SqliteLevelStore::Connection& c, Body&& body) {
 }  // namespace
 
 SqliteLevelStore::SqliteLevelStore(const std::filesystem::path& file) : file_(file) {
-    idle_.push_back(open());
+    // SQLite's allocation statistics take one global mutex on every malloc; under many
+    // reader threads that mutex was the bottleneck. Only possible before SQLite starts, so a
+    // later call (another store in the same process) just keeps what the first one set.
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    stripes_[0].idle.push_back(open());
 }
 
 SqliteLevelStore::~SqliteLevelStore() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -41,9 +42,16 @@ private:
 
     std::unique_ptr<Connection> open() const;
 
+    // Idle connections, in stripes picked by thread: with one shared list, the fetch path
+    // spent more time waiting on the list's mutex than in SQLite.
+    static constexpr std::size_t kStripes = 16;
+    struct Stripe {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<Connection>> idle;
+    };
+
     std::filesystem::path file_;
-    std::mutex poolMutex_;
-    std::vector<std::unique_ptr<Connection>> idle_;
+    std::array<Stripe, kStripes> stripes_;
     std::mutex writeMutex_;
 };
 
