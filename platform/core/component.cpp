@@ -47,7 +47,10 @@ std::string Component::typeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : typeid(*this).name();
-    if (name.rfind("lr::", 0) == 0) name.erase(0, 4);
+    // Log lines name the class as the game knows it, without namespaces.
+    if (const std::size_t colons = name.rfind("::"); colons != std::string::npos) {
+        name.erase(0, colons + 2);
+    }
     return name;
 }
 
