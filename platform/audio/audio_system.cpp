@@ -1,0 +1,92 @@
+#include "platform/audio/audio_system.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/audio/sdl_mixer_backend.h"
+#include "platform/core/engine.h"
+
+namespace lr {
+
+AudioSystem::AudioSystem(Engine& engine, AudioDevice device) : engine_(engine) {
+    if (device == AudioDevice::Sdl) {
+        std::string error;
+        if (auto sdl = SdlMixerBackend::open(error)) {
+            engine_.log().write("Sound: " + sdl->describe());
+            backend_ = std::move(sdl);
+        } else {
+            engine_.log().write("Sound: " + error + "; playing silently on the null backend");
+        }
+    }
+    if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
+}
+
+AudioSystem::~AudioSystem() = default;
+
+NullAudioBackend* AudioSystem::nullBackend() {
+    return dynamic_cast<NullAudioBackend*>(backend_.get());
+}
+
+bool AudioSystem::audible() const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [](const AudioListener* l) { return l->isActiveAndEnabled(); });
+}
+
+void AudioSystem::beginFrame() {
+    const bool paused = engine_.time().paused;
+    if (paused != devicePaused_) {
+        devicePaused_ = paused;
+        backend_->setDevicePaused(paused);
+    }
+    const double elapsed = paused ? 0.0 : engine_.time().unscaledDeltaTime;
+    if (elapsed <= 0) return;
+    for (AudioSource* s : sources_) s->advance(elapsed);
+}
+
+void AudioSystem::endFrame() {
+    listenersChanged();
+    backend_->update();
+}
+
+void AudioSystem::listenersChanged() {
+    const bool now = audible();
+    if (now == wasAudible_) return;
+    wasAudible_ = now;
+    for (AudioSource* s : sources_) s->applyGain();
+}
+
+void AudioSystem::addSource(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) {
+        sources_.push_back(&source);
+    }
+}
+
+void AudioSystem::removeSource(AudioSource& source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
+}
+
+void AudioSystem::addListener(AudioListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
+        listeners_.push_back(&listener);
+    }
+    listenersChanged();
+}
+
+void AudioSystem::removeListener(AudioListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener),
+                     listeners_.end());
+    listenersChanged();
+}
+
+void AudioSystem::soundStarted() {
+    if (!listeners_.empty() || warnedNoListener_) return;
+    warnedNoListener_ = true;
+    engine_.log().write(
+        "Sound plays but the scene has no AudioListener, so nothing is heard; add one to the "
+        "main camera");
+}
+
+}  // namespace lr

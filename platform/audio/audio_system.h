@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/core/engine_system.h"
+
+namespace lr {
+
+class Engine;
+class AudioSource;
+class AudioListener;
+class NullAudioBackend;
+
+enum class AudioDevice {
+    None,  ///< the null backend: nothing is heard, everything is recorded (tests, --headless)
+    Sdl,   ///< the sound card through SDL_mixer, falling back to None when there is none
+};
+
+/// Sound for the engine: moves every source's playback on by the frame's real time at the
+/// start of each frame and keeps the backend in step with sources and listeners.
+class AudioSystem : public EngineSystem {
+public:
+    /// With AudioDevice::Sdl the device is opened here; when it cannot be, the reason goes to
+    /// the log and the null backend plays instead.
+    explicit AudioSystem(Engine& engine, AudioDevice device = AudioDevice::None);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    AudioBackend& backend() { return *backend_; }
+    /// The null backend's record, or null when a device plays.
+    NullAudioBackend* nullBackend();
+    /// Some AudioListener is enabled and active.
+    bool audible() const;
+
+    void beginFrame() override;
+    void endFrame() override;
+    void sceneLoaded() override { warnedNoListener_ = false; }
+
+    // Called by sources and listeners.
+    void addSource(AudioSource& source);
+    void removeSource(AudioSource& source);
+    void addListener(AudioListener& listener);
+    void removeListener(AudioListener& listener);
+    void listenersChanged();
+    /// A source started a sound; warns once a scene when the scene has no listener at all.
+    void soundStarted();
+
+private:
+    Engine& engine_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<AudioSource*> sources_;
+    std::vector<AudioListener*> listeners_;
+    bool wasAudible_ = false;
+    bool devicePaused_ = false;
+    bool warnedNoListener_ = false;
+};
+
+}  // namespace lr
