@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "platform/core/alpha_target.h"
 #include "platform/core/component.h"
@@ -41,6 +42,28 @@ public:
     float alpha() const override { return a; }
     void setAlpha(float value) override { a = value; }
     float a = 1.0f;
+};
+
+// Closes like a pop-up: when its slide ends it shrinks, and it starts a crowd of other tweens
+// so that the pool has to grow while the tween service is walking it.
+class Chainer : public Component {
+public:
+    void slid() {
+        ++slides;
+        Tween::scaleTo(
+            gameObject(),
+            {.value = glm::vec3(0), .time = 0.5f, .ease = "linear", .onComplete = "Shrunk"});
+        for (GameObject* o : crowd) Tween::moveTo(*o, {.y = 1, .time = 0.5f});
+    }
+    void shrunk() { ++shrinks; }
+    const HandlerTableBase* handlers() const override {
+        static const HandlerTable<Chainer> table(
+            {{"Slid", &Chainer::slid}, {"Shrunk", &Chainer::shrunk}});
+        return &table;
+    }
+    std::vector<GameObject*> crowd;
+    int slides = 0;
+    int shrinks = 0;
 };
 
 class TweenSystemTest : public ::testing::Test {
@@ -196,6 +219,26 @@ TEST_F(TweenSystemTest, LoopRestartsAndPingPongTurnsBack) {
     EXPECT_TRUE(Tween::isTweening(looped));
     Tween::stopAll(looped);
     EXPECT_FALSE(Tween::isTweening(looped));
+}
+
+TEST_F(TweenSystemTest, AHandlerMayChainTheNextTweenWhileThePoolGrows) {
+    auto& chainer = panel.addComponent<Chainer>();
+    for (std::size_t i = 0; i < TweenSystem::kReservedTweens + 50; ++i) {
+        chainer.crowd.push_back(&engine.createObject("Crowd"));
+    }
+    Tween::moveTo(panel, {.x = 5, .time = 0.5f, .onComplete = "Slid"});
+    engine.runFor(0.5);
+    EXPECT_EQ(chainer.slides, 1);
+    // The chained tween starts with the next frame, so it ends a full 0.5 s later.
+    EXPECT_EQ(panel.transform().localScale().x, 1);
+    engine.runFor(0.5 - Engine::kVirtualFrame);
+    EXPECT_EQ(chainer.shrinks, 0);
+    EXPECT_NEAR(panel.transform().localScale().x, 1.0f / 30, kNear);
+    engine.runFor(Engine::kVirtualFrame);
+    EXPECT_EQ(chainer.shrinks, 1);
+    EXPECT_EQ(panel.transform().localScale().x, 0);
+    EXPECT_EQ(chainer.crowd.back()->transform().position().y, 1);
+    EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
 TEST_F(TweenSystemTest, CompletionHandlerIsCalledOnceByNameOnItsTarget) {
