@@ -1,0 +1,116 @@
+#include "platform/render/draw_collector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/light.h"
+
+namespace lr {
+
+namespace {
+
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& m) {
+        const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes[0] = row(3) + row(0);
+        planes[1] = row(3) - row(0);
+        planes[2] = row(3) + row(1);
+        planes[3] = row(3) - row(1);
+        planes[4] = row(3) + row(2);
+        planes[5] = row(3) - row(2);
+        for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-8f);
+    }
+
+    bool seesSphere(const glm::vec3& centre, float radius) const {
+        for (const glm::vec4& p : planes) {
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
+float largestScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
+                               glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+}  // namespace
+
+void DrawCollector::gather(Engine& engine) {
+    cameras_.clear();
+    engine.findObjectsOfType<Camera>(cameras_);
+    std::erase_if(cameras_, [](const Camera* c) { return !c->enabled(); });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    drawables_.clear();
+    engine.findObjectsOfType<Drawable>(drawables_);
+    light_ = engine.findObjectOfType<Light>();
+}
+
+void DrawCollector::build(const Camera& camera, const CameraView& view, CameraStats& stats) {
+    opaque_.clear();
+    transparent_.clear();
+    batches_.clear();
+    const Frustum frustum(view.viewProjection);
+    for (const Drawable* d : drawables_) {
+        if (!d->enabled()) continue;
+        const Mesh* mesh = d->drawMesh();
+        const Material* material = d->drawMaterial();
+        if (!mesh || !material || mesh->indices().empty()) continue;
+        const int layer = d->gameObject().layer();
+        if (!camera.seesLayer(layer)) {
+            ++stats.culledByMask;
+            continue;
+        }
+        const glm::mat4 model = d->transform().localToWorldMatrix() * d->meshToLocal();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh->boundsCentre(), 1.0f));
+        if (!frustum.seesSphere(centre, mesh->boundingRadius() * largestScale(model))) {
+            ++stats.culledByFrustum;
+            continue;
+        }
+        const float depth = (view.view * glm::vec4(centre, 1.0f)).z;
+        DrawItem item{mesh, material, d, model, depth};
+        if (material->transparent()) {
+            transparent_.push_back(item);
+        } else {
+            opaque_.push_back(item);
+        }
+        ++stats.drawnPerLayer[static_cast<std::size_t>(layer)];
+    }
+
+    // Opaque: grouped by material then mesh so each group is one instanced draw; near first
+    // inside a group so early depth rejects more of the far ones.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.viewDepth < b.viewDepth;
+    });
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const DrawItem& it = opaque_[i];
+        if (batches_.empty() || batches_.back().mesh != it.mesh ||
+            batches_.back().material != it.material) {
+            batches_.push_back({it.mesh, it.material, static_cast<std::uint32_t>(i), 0});
+        }
+        ++batches_.back().count;
+    }
+    // Transparent: far to near, so each blends over what is behind it.
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.material->sortOffset != b.material->sortOffset) {
+                             return a.material->sortOffset < b.material->sortOffset;
+                         }
+                         return a.viewDepth > b.viewDepth;
+                     });
+    stats.transparent = static_cast<int>(transparent_.size());
+    stats.drawn = static_cast<int>(opaque_.size() + transparent_.size());
+    stats.batches = static_cast<int>(batches_.size());
+}
+
+}  // namespace lr

@@ -1,0 +1,290 @@
+#include "platform/render/gl_renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/window.h"
+
+namespace lr {
+
+namespace {
+// Textures and meshes nobody drew for this many frames leave the GPU.
+constexpr std::uint64_t kUnusedFrames = 300;
+constexpr int kErrorsLoggedInFull = 5;
+}  // namespace
+
+GlRenderer::GlRenderer(Engine& engine, Window& window, GlslDialect dialect)
+    : RenderSystem(engine),
+      window_(window),
+      scene_(dialect, kSceneVertexShader, kSceneFragmentShader, "scene", engine.log()),
+      screen_(dialect, kScreenVertexShader, kScreenFragmentShader, "screen", engine.log()),
+      screenVao_(makeGlVertexArray()),
+      screenCorners_(makeGlBuffer()),
+      instances_(makeGlBuffer()),
+      whiteTexture_(
+          std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), TextureFilter::Nearest)) {
+    const GLuint p = scene_.id();
+    u_ = {scene_.uniform("uViewProjection"),
+          scene_.uniform("uUvTransform"),
+          scene_.uniform("uTexture"),
+          scene_.uniform("uColour"),
+          scene_.uniform("uLit"),
+          scene_.uniform("uFlat"),
+          scene_.uniform("uFogOn"),
+          scene_.uniform("uLightDirection"),
+          scene_.uniform("uLightColour"),
+          scene_.uniform("uAmbient"),
+          scene_.uniform("uCameraPosition"),
+          scene_.uniform("uFogColour"),
+          scene_.uniform("uFogRange")};
+    if (p) {
+        glUseProgram(p);
+        glUniform1i(u_.texture, 0);
+    }
+    screenBottom_ = screen_.uniform("uBottom");
+    screenTop_ = screen_.uniform("uTop");
+
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glBindVertexArray(screenVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, screenCorners_.id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+
+    // Triangles face where cross(b - a, c - a) points. In a left-handed world seen through a
+    // left-handed projection those come out clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    checkErrors("start-up");
+    if (!ready()) engine.log().write("GlRenderer: shaders failed; nothing will be drawn");
+}
+
+GlRenderer::~GlRenderer() = default;
+
+glm::ivec2 GlRenderer::surfacePixels() const {
+    return window_.drawableSize();
+}
+
+void GlRenderer::beginDrawing() {
+    ++frame_;
+    currentMaterial_ = nullptr;
+    const glm::ivec2 s = surfacePixels();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, s.x, s.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::drawCamera(const Camera& camera, const CameraView& view,
+                            const DrawCollector& lists) {
+    if (!ready()) return;
+    const glm::ivec4 vp = view.viewport;
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glDepthMask(GL_TRUE);
+    switch (camera.clearMode) {
+        case ClearMode::SkyColour: {
+            const glm::vec4& c = camera.backgroundColour;
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case ClearMode::SkyGradient:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_BLEND);
+            drawScreenQuad(camera.skyBottom, camera.skyTop);
+            break;
+        case ClearMode::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearMode::Nothing:
+            break;
+    }
+
+    glUseProgram(scene_.id());
+    currentMaterial_ = nullptr;
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(view.position));
+    const Light* light = lists.light();
+    const glm::vec3 direction =
+        light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
+    const glm::vec3 colour = light ? light->colour * light->intensity : glm::vec3(0.7f);
+    const glm::vec3 ambient = light ? light->ambient : glm::vec3(0.45f);
+    glUniform3fv(u_.lightDirection, 1, glm::value_ptr(direction));
+    glUniform3fv(u_.lightColour, 1, glm::value_ptr(colour));
+    glUniform3fv(u_.ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(u_.fogColour, 1, glm::value_ptr(camera.fog.colour));
+    glUniform2f(u_.fogRange, camera.fog.start, camera.fog.end);
+
+    instanceData_.clear();
+    for (const DrawItem& it : lists.opaque()) instanceData_.push_back(it.model);
+    for (const DrawItem& it : lists.transparent()) instanceData_.push_back(it.model);
+    uploadInstances();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawBatch& b : lists.batches()) drawItems(*b.mesh, *b.material, b.first, b.count);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);  // see-through things must not hide what is drawn after them
+    const std::size_t base = lists.opaque().size();
+    for (std::size_t i = 0; i < lists.transparent().size(); ++i) {
+        const DrawItem& it = lists.transparent()[i];
+        drawItems(*it.mesh, *it.material, base + i, 1);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::uploadInstances() {
+    const std::size_t bytes = instanceData_.size() * sizeof(glm::mat4);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * sizeof(glm::mat4));
+    }
+    // Orphan the old storage so a second camera does not wait for the first one's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+}
+
+void GlRenderer::applyMaterial(const Material& m) {
+    if (currentMaterial_ == &m) return;
+    currentMaterial_ = &m;
+    glUniform4fv(u_.colour, 1, glm::value_ptr(m.colour));
+    glUniform4f(u_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                m.textureOffset.y);
+    glUniform1f(u_.lit, m.lit ? 1.0f : 0.0f);
+    glUniform1f(u_.flat, m.flatShaded ? 1.0f : 0.0f);
+    glUniform1f(u_.fogOn, m.fog ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpuTexture(m.mainTexture.get()));
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    if (m.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void GlRenderer::drawItems(const Mesh& mesh, const Material& material, std::size_t first,
+                           std::size_t count) {
+    applyMaterial(material);
+    const GlMesh& gl = gpuMesh(mesh);
+    gl.bind(instances_.id(), first);
+    glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
+void GlRenderer::drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top) {
+    glUseProgram(screen_.id());
+    glUniform4fv(screenBottom_, 1, glm::value_ptr(bottom));
+    glUniform4fv(screenTop_, 1, glm::value_ptr(top));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(screenVao_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    currentMaterial_ = nullptr;
+}
+
+void GlRenderer::drawQuad(const glm::vec4& colour) {
+    if (!ready()) return;
+    const glm::ivec2 s = surfacePixels();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, s.x, s.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawScreenQuad(colour, colour);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+const GlMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
+    auto found = meshes_.find(mesh.id());
+    if (found == meshes_.end()) {
+        found = meshes_.emplace(mesh.id(), CachedMesh{GlMesh(mesh), mesh.version(), frame_}).first;
+    } else if (found->second.version != mesh.version()) {
+        found->second.gl.upload(mesh);
+        found->second.version = mesh.version();
+    }
+    found->second.lastUsed = frame_;
+    return found->second.gl;
+}
+
+GLuint GlRenderer::gpuTexture(const Texture* texture) {
+    if (!texture) texture = whiteTexture_.get();
+    auto found = textures_.find(texture->id());
+    if (found == textures_.end()) {
+        found = textures_
+                    .emplace(texture->id(),
+                             CachedTexture{GlTexture2D(*texture), texture->version(), frame_})
+                    .first;
+    } else if (found->second.version != texture->version()) {
+        found->second.gl.upload(*texture);
+        found->second.version = texture->version();
+    }
+    found->second.lastUsed = frame_;
+    return found->second.gl.id();
+}
+
+void GlRenderer::purgeUnused() {
+    if (frame_ % 60 != 0) return;
+    std::erase_if(meshes_,
+                  [&](const auto& e) { return e.second.lastUsed + kUnusedFrames < frame_; });
+    std::erase_if(textures_,
+                  [&](const auto& e) { return e.second.lastUsed + kUnusedFrames < frame_; });
+}
+
+bool GlRenderer::readPixels(Image& out) {
+    const glm::ivec2 s = surfacePixels();
+    if (s.x <= 0 || s.y <= 0) return false;
+    out.reset(s.x, s.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, s.x, s.y, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    out.flipVertically();
+    checkErrors("readPixels");
+    return true;
+}
+
+void GlRenderer::endFrame() {
+    checkErrors("frame");
+    purgeUnused();
+}
+
+void GlRenderer::present() {
+    window_.swap();
+}
+
+void GlRenderer::checkErrors(const char* where) {
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (++glErrors_ <= kErrorsLoggedInFull) {
+            engine().log().write("GlRenderer: GL error 0x" + [&] {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "%04x", e);
+                return std::string(hex);
+            }() + " during " + where);
+        }
+    }
+}
+
+}  // namespace lr

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gl_handle.h"
+#include "platform/render/gl_mesh.h"
+#include "platform/render/gl_shader_program.h"
+#include "platform/render/gl_texture.h"
+#include "platform/render/render_system.h"
+
+namespace lr {
+
+class Window;
+struct Material;
+
+/// Draws with OpenGL 3.3 core into the Window's context (or GLES 3.0 with the same shader
+/// bodies). Meshes and textures are uploaded on first use, again when their version changes,
+/// and freed a few seconds after nothing drew them. The renderer swaps the window's buffers in
+/// present(); the Window must outlive it.
+class GlRenderer : public RenderSystem {
+public:
+    GlRenderer(Engine& engine, Window& window, GlslDialect dialect = GlslDialect::Desktop330);
+    ~GlRenderer() override;
+
+    /// False when the shaders did not build (the log says why); it then draws nothing.
+    bool ready() const { return scene_.valid() && screen_.valid(); }
+
+    glm::ivec2 surfacePixels() const override;
+    bool readPixels(Image& out) override;
+    /// GL errors seen so far (each is also logged, the first few in full).
+    int glErrors() const { return glErrors_; }
+
+    void endFrame() override;
+    void present() override;
+
+protected:
+    void beginDrawing() override;
+    void drawCamera(const Camera& camera, const CameraView& view,
+                    const DrawCollector& lists) override;
+    void drawQuad(const glm::vec4& colour) override;
+
+private:
+    struct CachedMesh {
+        GlMesh gl;
+        std::uint32_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct CachedTexture {
+        GlTexture2D gl;
+        std::uint32_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    const GlMesh& gpuMesh(const Mesh& mesh);
+    GLuint gpuTexture(const Texture* texture);
+    void uploadInstances();
+    void applyMaterial(const Material& material);
+    void drawItems(const Mesh& mesh, const Material& material, std::size_t first,
+                   std::size_t count);
+    void drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top);
+    void checkErrors(const char* where);
+    void purgeUnused();
+
+    Window& window_;
+    GlShaderProgram scene_;
+    GlShaderProgram screen_;
+    struct SceneUniforms {
+        GLint viewProjection, uvTransform, texture, colour, lit, flat, fogOn, lightDirection,
+            lightColour, ambient, cameraPosition, fogColour, fogRange;
+    } u_{};
+    GLint screenBottom_ = -1, screenTop_ = -1;
+
+    GlVertexArray screenVao_;
+    GlBuffer screenCorners_;
+    GlBuffer instances_;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<glm::mat4> instanceData_;
+    std::shared_ptr<const Texture> whiteTexture_;
+
+    std::unordered_map<std::uint64_t, CachedMesh> meshes_;
+    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    std::uint64_t frame_ = 0;
+    const Material* currentMaterial_ = nullptr;
+    int glErrors_ = 0;
+};
+
+}  // namespace lr

@@ -1,0 +1,68 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+
+namespace lr {
+
+void RenderSystem::render() {
+    stats_.frame = engine_.time().frameCount;
+    stats_.fullscreenQuads = 0;
+    drawn_.clear();
+    collector_.gather(engine_);
+    // Stats entries are reused, not reallocated: their name strings keep their capacity.
+    const std::size_t cameraCount = collector_.cameras().size();
+    if (stats_.cameras.size() < cameraCount) stats_.cameras.resize(cameraCount);
+    beginDrawing();
+
+    const glm::vec2 surface(surfacePixels());
+    for (std::size_t i = 0; i < cameraCount; ++i) {
+        const Camera& camera = *collector_.cameras()[i];
+        CameraStats& s = stats_.cameras[i];
+        s.camera = camera.gameObject().name();
+        s.drawn = s.transparent = s.culledByFrustum = s.culledByMask = s.batches = 0;
+        s.drawnPerLayer.fill(0);
+
+        const glm::vec4 r = glm::clamp(camera.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
+        const glm::ivec2 origin(glm::round(glm::vec2(r.x, r.y) * surface));
+        const glm::ivec2 size(
+            glm::round(glm::vec2(std::min(r.z, 1 - r.x), std::min(r.w, 1 - r.y)) * surface));
+        s.viewport = {origin, size};
+        if (size.x <= 0 || size.y <= 0) continue;
+
+        CameraView view;
+        view.view = camera.viewMatrix();
+        view.projection =
+            camera.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
+        view.viewProjection = view.projection * view.view;
+        view.position = camera.transform().position();
+        view.viewport = s.viewport;
+        collector_.build(camera, view, s);
+        for (const DrawItem& it : collector_.opaque()) drawn_.push_back(it.source);
+        for (const DrawItem& it : collector_.transparent()) drawn_.push_back(it.source);
+        drawCamera(camera, view, collector_);
+    }
+    stats_.cameras.resize(cameraCount);
+}
+
+void RenderSystem::drawFullscreenQuad(const glm::vec4& colour) {
+    ++stats_.fullscreenQuads;
+    stats_.lastQuadColour = glm::clamp(colour, glm::vec4(0.0f), glm::vec4(1.0f));
+    drawQuad(stats_.lastQuadColour);
+}
+
+bool RenderSystem::wasDrawn(const Drawable& drawable) const {
+    return std::find(drawn_.begin(), drawn_.end(), &drawable) != drawn_.end();
+}
+
+const CameraStats* RenderSystem::cameraStats(std::string_view cameraName) const {
+    for (const CameraStats& s : stats_.cameras) {
+        if (s.camera == cameraName) return &s;
+    }
+    return nullptr;
+}
+
+}  // namespace lr
