@@ -1,0 +1,268 @@
+#include "runner/loopingtrack.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/store/store_system.h"
+#include "progress/menu_new.h"
+#include "race/tarn_multi_manager.h"
+#include "runner/pickup_motion.h"
+#include "runner/player.h"
+#include "runner/saved_keys.h"
+
+namespace lr {
+
+void Loopingtrack::awake() {
+    Mee = this;
+    if (Menu_New::Ismultiplayer) {
+        // The race tells the others which rider this phone brings.
+        TarnMultiManager::outgoingMessage = "oppchar_Player" + std::to_string(Menu_New::myIndex);
+        return;
+    }
+    const glm::vec3 at = Playerposition ? Playerposition->transform().position() : glm::vec3(0.0f);
+    GameObject* riderObject = engine().instantiate("Player1", at);
+    if (!riderObject) return;
+    Playertoinstantiate = riderObject;
+    if (Player* p = riderObject->getComponent<Player>()) p->Charindexvalue = Menu_New::myIndex;
+}
+
+void Loopingtrack::onDestroy() {
+    if (Mee == this) Mee = nullptr;
+}
+
+Player* Loopingtrack::rider() const {
+    if (Playertoinstantiate) return Playertoinstantiate->getComponent<Player>();
+    return Player::Mee;
+}
+
+void Loopingtrack::start() {
+    Piececount = static_cast<int>(Group1.size()) - 3;
+    Boosterpiece = static_cast<int>(Group1.size()) - 1;
+    if (Point1) Point1->transform().setPosition({0, 0, 0});
+    if (Point2 && Point1)
+        Point2->transform().setPosition(Point1->transform().position() +
+                                        glm::vec3(0, 0, Piecelength));
+    Nextslot = 1;
+    Themedata.clear();
+    if (Menu_New::Ismultiplayer) {
+        layRaceCourse();
+    } else if (Piececount > 0) {
+        const int d = random().range(0, Piececount);
+        Nextpiece = Lastpiece = d;
+        layPiece(Group1[static_cast<std::size_t>(d)].get(),
+                 Point1 ? Point1->transform().position() : glm::vec3(0.0f));
+        Themedata.push_back(d);
+    } else {
+        log().write("Loopingtrack: the groups hold " + std::to_string(Group1.size()) +
+                    " pieces; a run needs at least four (one ordinary and three booster pieces)");
+    }
+    HideSkyCoins();
+}
+
+void Loopingtrack::layRaceCourse() {
+    int theme = 0;
+    try {
+        theme = std::stoi(TarnMultiManager::currentThemename);
+    } catch (const std::exception&) {
+        theme = 0;
+    }
+    // A theme outside 1..8 keeps every index 0: the same piece is moved ten times.
+    Multitrackarray.fill(0);
+    if (theme >= 1 && theme <= 8)
+        Multitrackarray = kMultiorders[static_cast<std::size_t>(theme - 1)];
+    for (int i = 0; i < kRaceCourseLength; ++i) {
+        const auto index = static_cast<std::size_t>(Multitrackarray[static_cast<std::size_t>(i)]);
+        if (index >= Group2.size()) {
+            log().write("Loopingtrack: race piece " + std::to_string(index) + " is not in Group2");
+            continue;
+        }
+        layPiece(Group2[index].get(), {0, 0, Piecelength * static_cast<float>(i)});
+    }
+}
+
+void Loopingtrack::update() {
+    Player* p = rider();
+    if (!p) return;
+    const glm::vec3 riderPos = p->transform().position();
+    Playerdistace = riderPos.z;
+    if (Menu_New::Ismultiplayer) return;
+    const Ref<GameObject>& slot = Nextslot == 1 ? Point1 : Point2;
+    if (slot && glm::length(riderPos - slot->transform().position()) < kLayDistance) LayNextPiece();
+}
+
+void Loopingtrack::layPiece(GameObject* piece, const glm::vec3& at) {
+    if (piece) piece->transform().setPosition(at);
+}
+
+void Loopingtrack::setSlotTrigger(const Ref<GameObject>& slot, bool on) {
+    if (!slot) return;
+    if (Collider* c = slot->getComponent<Collider>()) c->setEnabled(on);
+}
+
+void Loopingtrack::advanceBoosterPiece() {
+    if (Boosterpiece == 32 || Boosterpiece == 33) {
+        ++Boosterpiece;
+    } else if (Boosterpiece == 34) {
+        Boosterpiece = 32;
+    }
+    Nextpiece = Boosterpiece;
+}
+
+void Loopingtrack::drawNextPiece() {
+    int a = random().range(0, Piececount);
+    // Two different pieces never follow each other: a repeat is nudged to a neighbour.
+    if (a == Lastpiece) a = a <= 1 ? 2 : a - 1;
+    Nextpiece = Lastpiece = a;
+    Themedata.push_back(a);
+}
+
+void Loopingtrack::LayNextPiece() {
+    Player* p = rider();
+    const bool boosting = p && p->Isbooster;
+    if (Nextslot == 1) {
+        if (boosting) advanceBoosterPiece();
+        if (Point1 && Point2) {
+            Point2->transform().setPosition(Point1->transform().position() +
+                                            glm::vec3(0, 0, Piecelength));
+            if (static_cast<std::size_t>(Nextpiece) < Group2.size()) {
+                layPiece(Group2[static_cast<std::size_t>(Nextpiece)].get(),
+                         Point2->transform().position());
+            }
+        }
+        setSlotTrigger(Point1, false);
+        setSlotTrigger(Point2, true);
+        Nextslot = 2;
+        DropRandomPower();
+        DropUpgradedPowers();
+        return;
+    }
+    if (boosting) {
+        advanceBoosterPiece();
+    } else {
+        drawNextPiece();
+    }
+    if (Point1 && Point2) {
+        Point1->transform().setPosition(Point2->transform().position() +
+                                        glm::vec3(0, 0, Piecelength));
+        if (static_cast<std::size_t>(Nextpiece) < Group1.size()) {
+            layPiece(Group1[static_cast<std::size_t>(Nextpiece)].get(),
+                     Point1->transform().position());
+        }
+    }
+    setSlotTrigger(Point2, false);
+    setSlotTrigger(Point1, true);
+    Nextslot = 1;
+    if (p) {
+        p->speed += kSpeedStepPerTwoPieces;
+        Player::Playervelocity = p->speed;
+    }
+}
+
+float Loopingtrack::dropLaneX() {
+    return Droplanes[static_cast<std::size_t>(random().range(0, 3))];
+}
+
+namespace {
+
+GameObject* item(const std::vector<Ref<GameObject>>& pickups, std::size_t i) {
+    return i < pickups.size() ? pickups[i].get() : nullptr;
+}
+
+}  // namespace
+
+void Loopingtrack::DropRandomPower() {
+    static constexpr char kKinds[] = {'D', 'M', 'K', 'B', 'S', 'C'};
+    const char kind = kKinds[random().range(0, 6)];
+    const float x = dropLaneX();
+    const std::vector<Ref<GameObject>>* pickups = nullptr;
+    switch (kind) {
+        case 'D':
+            pickups = &Doublepwr;
+            break;
+        case 'M':
+            pickups = &Magnetpwr;
+            break;
+        case 'K':
+            pickups = &Keypwr;
+            break;
+        case 'B':
+            pickups = &Boosterpwr;
+            break;
+        case 'S':
+            pickups = &Shieldpwr;
+            break;
+        default:
+            break;
+    }
+    if (pickups) {
+        if (GameObject* o = item(*pickups, 2)) {
+            o->transform().setPosition({x, kDropHeight, Playerdistace + kRandomDropAhead});
+            letPhysicsMove(*o);
+        }
+        return;
+    }
+    if (Menu_New::Ismultiplayer || !Changecharacterobject) return;
+    Changecharacterobject->transform().setPosition(
+        {x, kDropHeight, Playerdistace + kLookChangerDropAhead});
+    letPhysicsMove(*Changecharacterobject);
+    Changecharacterobject->sendMessage("PickOtherLook");
+}
+
+void Loopingtrack::dropByLevel(const std::vector<Ref<GameObject>>& pickups,
+                               std::string_view levelKey, const std::array<float, 5>& distances) {
+    GameObject* first = item(pickups, 0);
+    GameObject* second = item(pickups, 1);
+    const bool firstParked = first && first->transform().position().z <= kParkedZ;
+    if (firstParked) letPhysicsMove(*first);
+    if (second && second->transform().position().z <= kParkedZ) letPhysicsMove(*second);
+    const int level = progressStore(engine()).getInt(levelKey, 0);
+    if (level < 1 || level > 5) return;
+    if (firstParked) {
+        first->transform().setPosition(
+            {dropLaneX(), kDropHeight,
+             distances[static_cast<std::size_t>(level - 1)] + Playerdistace});
+    }
+}
+
+void Loopingtrack::DropUpgradedPowers() {
+    for (int i = 0; i < 3; ++i) {
+        switch (random().range(0, 5)) {
+            case 0:
+                dropByLevel(Doublepwr, SavedKeys::DoubleLevelKey, kDoubleDrop);
+                break;
+            case 1:
+                dropByLevel(Magnetpwr, SavedKeys::MagnetLevelKey, kMagnetDrop);
+                break;
+            case 2:
+                dropByLevel(Keypwr, SavedKeys::KeyLevelKey, kKeyDrop);
+                break;
+            case 3:
+                dropByLevel(Boosterpwr, SavedKeys::RocketLevelKey, kBoosterDrop);
+                break;
+            default:
+                dropByLevel(Shieldpwr, SavedKeys::ShieldLevelKey, kShieldDrop);
+                break;
+        }
+    }
+}
+
+void Loopingtrack::ShowSkyCoins() {
+    for (auto& o : Topcoinsgroup) {
+        if (o) o->setActive(true);
+    }
+}
+
+void Loopingtrack::HideSkyCoins() {
+    for (auto& o : Topcoinsgroup) {
+        if (o) o->setActive(false);
+    }
+}
+
+void Loopingtrack::ResetCulling() {
+    // No layer is named "Everything", so the lookup gives -1: every layer.
+    if (Camera* camera = gameObject().getComponent<Camera>()) camera->cullingMask = 0xffffffffu;
+}
+
+}  // namespace lr

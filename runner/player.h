@@ -1,0 +1,184 @@
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/tracked.h"
+#include "runner/base_player_for_multi.h"
+
+namespace lr {
+
+class Animator;
+class AudioClip;
+class AudioSource;
+class Collider;
+class GameObject;
+class PhysicsWorld;
+class Rigidbody;
+
+/// The endless-run rider: a body rolling forward along +z at a scripted speed, snapping
+/// between three lanes, ducking under obstacles, and reacting to what it touches by tag and
+/// name. It owns the power-up timers, the speed steps, the crash that ends a run, the borrowed
+/// rider look and, in races, the ready report and position sync.
+///
+/// Physics layers it plays on: it is on layer 1; 9 holds obstacles to slide under, 10 other
+/// obstacles, 12 the booster route's ground.
+class Player : public BasePlayerForMulti {
+public:
+    static constexpr int kRiderLayer = 1;
+    static constexpr int kSlideObstacleLayer = 9;
+    static constexpr int kObstacleLayer = 10;
+    static constexpr int kBoosterGroundLayer = 12;
+    static constexpr glm::vec3 kGravity{0, -100, 0};
+    /// "AnimCount" values of the rider and board animators.
+    enum Pose {
+        kPoseStart = 22,
+        kPoseRun = 4,
+        kPoseSlide = 5,
+        kPoseRight = 30,
+        kPoseLeft = 31,
+        kPoseRamp = 40,
+        kPoseFlying = 50
+    };
+    static constexpr std::array<float, 3> kLanex{-6.5f, 0.0f, 6.2f};
+    /// Height the booster flight glides to.
+    static constexpr float kFlightHeight = 53.5f;
+    static constexpr float kHopForce = 800.0f;
+    static constexpr float kPushDownForce = 1000.0f;
+    static constexpr float kGroundRay = 3.0f;
+
+    static inline Player* Mee = nullptr;
+    /// The speed to return to after a respawn or the booster; also the last speed step.
+    static inline float Playervelocity = 0;
+
+    // Scene configuration.
+    float speed = 10.0f;
+    Ref<GameObject> Boostereffect;
+    Ref<GameObject> Boosterlines;
+    Ref<GameObject> Magnetobj;
+    Ref<GameObject> Shieldobj;
+    std::vector<Ref<Animator>> anim;
+    std::vector<Ref<Animator>> Boardanim;
+    std::vector<Ref<GameObject>> looks;  ///< the rider look objects, in rider order
+    std::vector<Ref<GameObject>> Shadowobj;
+    std::shared_ptr<const AudioClip> Idlsound, Jumpsound, coinsound, Initialsound, Crashsound,
+        Powerupsound, Powerdownsound, Levelfailsound;
+
+    // State.
+    int Index = 1;
+    std::array<float, 3> Lanex = kLanex;
+    bool Isgrounded = false;
+    bool Isintro = false;
+    bool Isbooster = false;
+    bool Isdoublecoins = false;
+    bool magnetEnabled = false;
+    bool Isshield = false;
+    bool Isjump = false;
+    bool Isslide = false;
+    bool Isjumper = false;
+    bool Iscrashed = false;  ///< set by Crash; the run is over
+    int Charindexvalue = 1;
+    int Initialcharacter = 1;
+    glm::vec3 PositionGrnd{0.0f};
+    float Startz = 0;
+    int Startcharacter = 0;
+    float Distancescore = 0;
+    glm::vec3 Respawnpoint{0.0f};
+    Ref<GameObject> Gameoverpanel;
+    Ref<GameObject> Coineffectobj;
+    float Starttime = 0;
+    bool Readysent = false;
+    float Lastsynctime = 0;
+
+    const HandlerTableBase* handlers() const override;
+    std::string typeName() const override { return "Player"; }
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void onTriggerEnter(Collider& other) override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionExit(const Collision& collision) override;
+
+    void MoveRight() override;
+    void MoveLeft() override;
+    void Jump() override {}
+    void Slide() override;
+
+    // Named handlers the rider schedules on itself.
+    void Speed1();
+    void Speed2();
+    void Speed3();
+    void Revertback();
+    void Disablecollision();
+    void Resetspeed();
+    void Makefreezey();
+    void HelpStop();
+    void Makedoublefalse();
+    void Makemagnetfalse();
+    void Makeshielddisable();
+    void Makeboosterfalse();
+    void Makejumperfalse();
+    void Makecamtriggerfalse();
+    void Restorecharacter();
+    void Showsaveme() {}
+
+    void Changecharacter(int number);
+    void Crash();
+
+    // Swipe reader: screen pixels from the bottom-left.
+    static constexpr float kSwipeThreshold = 5.0f;
+    enum class Swipe { Up, Down, Right, Left };
+    glm::vec2 Touchstart{0.0f};
+    glm::vec2 Touchnow{0.0f};
+    bool Istracking = false;
+
+private:
+    Rigidbody* body() const;
+    PhysicsWorld* physics() const;
+    void setPose(int pose);
+    void setAnimSpeed(float animSpeed);
+    void hop(int pose);
+    void Pushdown();
+    void Moveforward();
+    void readSwipes();
+    static Swipe classify(glm::vec2 difference);
+    bool passesTutorialGate(Swipe swipe);
+    void runMove(Swipe swipe);
+    void boosterFlight();
+    void Reportready();
+    void Syncposition();
+    void collide(int layer, bool on);
+    void playSound(const std::shared_ptr<const AudioClip>& clip, float volumePercent);
+    void playRollingLoop();
+    void pauseRollingLoop();
+    void showShadow(bool shown);
+    void hidePickup(GameObject& pickup);
+    void Reshowafter();
+    void showEffect(const char* effectName);
+    void showPowerBar(const char* iconName, float seconds);
+
+    // Trigger rules, in the order they are checked; several may match one contact.
+    void onShield(GameObject& other);
+    void onKey(GameObject& other);
+    void onBooster(GameObject& other);
+    void onMagnet(GameObject& other);
+    void onDouble(GameObject& other);
+    void onCoin(GameObject& other);
+    void onJumper();
+
+    /// Pick-ups hidden and coins taken come back after a while, for when their piece is laid
+    /// again; the list is walked every frame (Reshowafter).
+    struct Comeback {
+        Ref<GameObject> object;
+        double due;  ///< game time
+        enum class Kind { Renderer, Activate } kind;
+    };
+    std::vector<Comeback> comebacks_;
+};
+
+}  // namespace lr

@@ -1,0 +1,272 @@
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/store/store_system.h"
+#include "platform/tween/tween.h"
+#include "presentation/loop_sound_manager.h"
+#include "presentation/sound_manager.h"
+#include "race/tarn_multi_manager.h"
+#include "runner/hud_text.h"
+#include "runner/leveltarget.h"
+#include "runner/loopingtrack.h"
+#include "runner/player.h"
+#include "runner/saved_keys.h"
+
+namespace lr {
+namespace {
+
+constexpr float kPowerupVolume = 300;
+constexpr float kCrashVolume = 60;
+constexpr float kRollingVolume = 50;
+/// A hidden pick-up shows again this long after it was taken, for when its piece comes back.
+constexpr float kReshowSeconds = 2.0f;
+constexpr float kCoinBackSeconds = 3.0f;
+
+Leveltarget* hud() {
+    return Leveltarget::Mee;
+}
+
+}  // namespace
+
+void Player::playSound(const std::shared_ptr<const AudioClip>& clip, float volumePercent) {
+    SoundManager& sounds = SoundManager::Instance(engine());
+    sounds.PlayClip(clip);
+    sounds.SetVolume(volumePercent);
+}
+
+void Player::playRollingLoop() {
+    LoopSoundManager& loop = LoopSoundManager::Instance(engine());
+    loop.PlayLoop(Idlsound);
+    loop.SetVolume(kRollingVolume);
+}
+
+void Player::pauseRollingLoop() {
+    LoopSoundManager::Instance(engine()).Pause();
+}
+
+void Player::showShadow(bool shown) {
+    const auto look = static_cast<std::size_t>(Charindexvalue);
+    if (look < Shadowobj.size() && Shadowobj[look]) Shadowobj[look]->setActive(shown);
+}
+
+void Player::hidePickup(GameObject& pickup) {
+    if (Drawable* r = pickup.getComponent<Drawable>()) r->setEnabled(false);
+    comebacks_.push_back(
+        {Ref<GameObject>(pickup), time().time + kReshowSeconds, Comeback::Kind::Renderer});
+}
+
+void Player::Reshowafter() {
+    const double now = time().time;
+    for (Comeback& c : comebacks_) {
+        if (c.due > now || !c.object) continue;
+        if (c.kind == Comeback::Kind::Renderer) {
+            if (Drawable* r = c.object->getComponent<Drawable>()) r->setEnabled(true);
+        } else {
+            c.object->setActive(true);
+        }
+        c.object.reset();
+    }
+    std::erase_if(comebacks_, [](const Comeback& c) { return !c.object; });
+}
+
+void Player::showEffect(const char* effectName) {
+    Leveltarget* h = hud();
+    if (!h) return;
+    const std::string_view name(effectName);
+    GameObject* effect = name == "Shield"   ? h->Shieldeffect.get()
+                         : name == "Key"    ? h->Keyeffect.get()
+                         : name == "Rocket" ? h->Rocketeffect.get()
+                         : name == "Magnet" ? h->Magneteffect.get()
+                         : name == "Double" ? h->Doubleeffect.get()
+                                            : h->Charactereffect.get();
+    h->showEffect(effect);
+}
+
+void Player::showPowerBar(const char* iconName, float seconds) {
+    Leveltarget* h = hud();
+    if (!h) return;
+    const std::string_view name(iconName);
+    GameObject* icon = name == "Shield"   ? h->Shieldicon.get()
+                       : name == "Rocket" ? h->Boostericon.get()
+                       : name == "Magnet" ? h->Magneticon.get()
+                                          : h->Doubleicon.get();
+    h->ShowPowerBar(h->progressObj.get(), icon, seconds);
+}
+
+// --- Trigger rules, in the order they are checked ---------------------------------------
+
+void Player::onShield(GameObject& other) {
+    Isshield = true;
+    if (Shieldobj) Shieldobj->setActive(true);
+    collide(kSlideObstacleLayer, false);
+    collide(kObstacleLayer, false);
+    cancelInvoke("Disablecollision");
+    cancelInvoke("Makeshielddisable");
+    invoke("Makeshielddisable", 10.0f);
+    hidePickup(other);
+    showEffect("Shield");
+    showPowerBar("Shield", 10.0f);
+    playSound(Powerupsound, kPowerupVolume);
+}
+
+void Player::onKey(GameObject& other) {
+    KeyValueStore& store = progressStore(engine());
+    store.setInt(SavedKeys::LivesKey,
+                 store.getInt(SavedKeys::LivesKey, SavedKeys::kLivesWhenMissing) + 1);
+    hidePickup(other);
+    showEffect("Key");
+    playSound(Powerupsound, kPowerupVolume);
+}
+
+void Player::onBooster(GameObject& other) {
+    Isbooster = true;
+    if (Boostereffect) Boostereffect->setActive(true);
+    if (Boosterlines) Boosterlines->setActive(true);
+    collide(0, false);
+    collide(kSlideObstacleLayer, false);
+    collide(kObstacleLayer, false);
+    cancelInvoke("Makeboosterfalse");
+    invoke("Makeboosterfalse", 10.0f);
+    invoke("Makefreezey", 2.0f);
+    cancelInvoke("Revertback");
+    hidePickup(other);
+    showEffect("Rocket");
+    setPose(kPoseFlying);
+    playSound(Powerupsound, kPowerupVolume);
+    Playervelocity = speed;
+    speed = 2.0f * speed;
+    if (Loopingtrack::Mee) Loopingtrack::Mee->ShowSkyCoins();
+    showPowerBar("Rocket", 10.0f);
+}
+
+void Player::onMagnet(GameObject& other) {
+    magnetEnabled = true;
+    if (Magnetobj) Magnetobj->setActive(true);
+    hidePickup(other);
+    showEffect("Magnet");
+    cancelInvoke("Makemagnetfalse");
+    invoke("Makemagnetfalse", 10.0f);
+    showPowerBar("Magnet", 10.0f);
+    playSound(Powerupsound, kPowerupVolume);
+}
+
+void Player::onDouble(GameObject& other) {
+    Isdoublecoins = true;
+    cancelInvoke("Makedoublefalse");
+    invoke("Makedoublefalse", 15.0f);
+    hidePickup(other);
+    showEffect("Double");
+    showPowerBar("Double", 15.0f);
+    playSound(Powerupsound, kPowerupVolume);
+}
+
+void Player::onCoin(GameObject& coin) {
+    if (Coineffectobj) {
+        Tween::scaleTo(
+            *Coineffectobj,
+            {.value = glm::vec3(0.1f, 0.1f, 1), .time = 0.25f, .ease = "easeInOutElastic"});
+        Tween::scaleTo(*Coineffectobj,
+                       {.value = glm::vec3(0, 0, 1), .time = 0.15f, .delay = 0.15f});
+    }
+    coin.setActive(false);
+    if (Leveltarget* h = hud()) {
+        h->Coinscount += Isdoublecoins ? 2 : 1;
+        h->showCoins();
+    }
+    if (GameObject* text = engine().find("TextCoinCount"))
+        setText(*text, hud() ? hud()->coinsText() : "0");
+    comebacks_.push_back(
+        {Ref<GameObject>(coin), time().time + kCoinBackSeconds, Comeback::Kind::Activate});
+}
+
+void Player::onJumper() {
+    Isjumper = true;
+    Isbooster = true;
+    setPose(kPoseRamp);
+    invoke("Makejumperfalse", 0.75f);
+    playSound(Powerupsound, kPowerupVolume);
+}
+
+void Player::onTriggerEnter(Collider& collider) {
+    GameObject& other = collider.gameObject();
+    const std::string& name = other.name();
+    if (name == "Shield") onShield(other);
+    if (other.compareTag("Key")) onKey(other);
+    if (other.compareTag("Booster")) onBooster(other);
+    if (other.compareTag("Magnet")) onMagnet(other);
+    if (name == "Camtrigger") invoke("Makecamtriggerfalse", 6.0f);
+    if (other.compareTag("Double")) onDouble(other);
+    if (other.compareTag("Clone")) other.setActive(false);
+    if (name == "Coin_new") onCoin(other);
+    if (other.compareTag("Savepoint")) Respawnpoint = other.transform().position();
+    if (other.compareTag("Jumper")) onJumper();
+    if (name == "TheEnd" && TarnMultiManager::MyGameState == GameState::Playing) {
+        Isstop = true;
+        StopAtFinish();
+        TarnMultiManager::finishRace();
+    }
+}
+
+// --- Collision rules ----------------------------------------------------------------------
+
+void Player::onCollisionEnter(const Collision& collision) {
+    GameObject& other = collision.gameObject();
+    const std::string& name = other.name();
+    if (other.compareTag("Ground")) {
+        if (!Isbooster) {
+            Isjump = false;
+            Isgrounded = true;
+            if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
+            PositionGrnd = transform().position();
+            if (!Isintro) {
+                playRollingLoop();
+                showShadow(true);
+            } else {
+                showShadow(false);
+            }
+        } else if (name != "Pole_up" && other.layer() == kBoosterGroundLayer && !Isjumper) {
+            Makefreezey();
+        }
+    }
+    if (other.compareTag("Obstacle2") || other.compareTag("Obstacle")) {
+        if (!Isbooster) Crash();
+        playSound(Crashsound, kCrashVolume);
+        pauseRollingLoop();
+    }
+    if (name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs") {
+        Crash();
+        playSound(Crashsound, kCrashVolume);
+        pauseRollingLoop();
+    }
+    if (other.compareTag("Changecharacter")) {
+        // The look is the number after "Character" in the name of the pick-up's texture; our
+        // textures carry no names, so the look changer's material is named after its texture.
+        const MeshRenderer* r = other.getComponent<MeshRenderer>();
+        const Material* m = r ? r->drawMaterial() : nullptr;
+        const std::string texture = m ? m->name : std::string();
+        const int number = texture.size() > 9 ? std::atoi(texture.c_str() + 9) : 0;
+        if (number >= 1) {
+            Changecharacter(number);
+        } else {
+            log().write("Player: look changer texture \"" + texture + "\" carries no rider number");
+        }
+        showEffect("Character");
+        invoke("Restorecharacter", 10.0f);
+        playSound(Powerupsound, kPowerupVolume);
+    }
+}
+
+void Player::onCollisionExit(const Collision& collision) {
+    if (!collision.gameObject().compareTag("Ground")) return;
+    Isgrounded = false;
+    showShadow(false);
+    pauseRollingLoop();
+}
+
+}  // namespace lr
