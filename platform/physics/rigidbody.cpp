@@ -229,6 +229,12 @@ void Rigidbody::applyFactors() {
     const btVector3 angular = axisFactors(c, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
     body_->setLinearFactor(linear);
     body_->setAngularFactor(angular);
+    // Bullet adds its gyroscopic term to the angular velocity without the angular factor, so
+    // a body spinning about its free axes would creep about a frozen one. Frozen bodies go
+    // without it (the term only matters for long, fast-spinning shapes anyway).
+    int flags = body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    if ((c & kFreezeRotation) == 0) flags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body_->setFlags(flags);
     body_->setLinearVelocity(body_->getLinearVelocity() * linear);
     body_->setAngularVelocity(body_->getAngularVelocity() * angular);
 }
