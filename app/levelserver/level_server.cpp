@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/levelserver/level_text.h"
 #include "app/levelserver/postgres_level_store.h"
@@ -70,11 +72,25 @@ bool LevelServer::bind() {
 }
 
 void LevelServer::run() {
-    http_->listen_after_bind();
+    entered_ = true;
+    if (!stopRequested_) http_->listen_after_bind();
+    finished_ = true;
 }
 
 void LevelServer::stop() {
-    http_->stop();
+    // httplib's stop() does nothing until its accept loop has started, so a stop that comes
+    // right after run() was called would be lost and run() would serve forever. The flags
+    // close that gap: a run() not yet entered sees stopRequested_ and returns; one that has
+    // entered is waited on until httplib reports it running, then stopped once.
+    if (stopRequested_.exchange(true)) return;
+    if (!entered_) return;
+    while (!finished_) {
+        if (http_->is_running()) {
+            http_->stop();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace lr::levelserver

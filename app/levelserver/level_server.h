@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ private:
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
     int listenSocket_ = -1;
+    std::atomic<bool> entered_ = false;
+    std::atomic<bool> finished_ = false;
+    std::atomic<bool> stopRequested_ = false;
 };
 
 /// Opens the store a config names.

@@ -144,8 +144,10 @@ std::optional<std::string> checkLevelText(std::string_view text) {
     pugi::xml_document doc;
     // Default parsing skips comments, processing instructions and the declaration, and pugixml
     // never expands entities beyond the five predefined ones, so no DTD tricks get through.
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    // Without parse_fragment pugixml silently drops text before and after the root element,
+    // so "<levels .../>junk" would pass; as a fragment that text becomes a node we refuse.
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!parsed) return std::string("the level text is not XML: ") + parsed.description();
 
     pugi::xml_node root;

@@ -10,6 +10,7 @@
 namespace lr::levelserver {
 
 void ServerLog::line(std::string_view text) {
+    if (quiet_) return;
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string_view>
 
@@ -15,7 +16,7 @@ public:
     static bool quiet() { return quiet_; }
 
 private:
-    static inline bool quiet_ = false;
+    static inline std::atomic<bool> quiet_ = false;
     static inline std::mutex mutex_;
 };
 
