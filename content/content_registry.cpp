@@ -1,5 +1,6 @@
 #include "content/content_registry.h"
 
+#include "content/scenes/render_test_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "platform/core/engine.h"
 
@@ -7,6 +8,7 @@ namespace lr {
 
 void registerContent(Engine& engine, const ContentConfig& config) {
     registerSplashScene(engine.scenes(), config);
+    registerRenderTestScene(engine.scenes());
 }
 
 }  // namespace lr

@@ -1,12 +1,22 @@
 #include "app/game/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "content/content_registry.h"
+#include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
+#include "platform/render/frame_bench.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/null_renderer.h"
+#include "platform/render/screenshot_taker.h"
+#include "platform/render/window.h"
+#include "platform/render/window_input.h"
+#include "platform/render/window_system.h"
 #include "platform/store/store_system.h"
 #include "runner/run_record.h"
 
@@ -15,6 +25,12 @@ namespace {
 
 // A headless run without --seconds still has to end: long enough for a whole run.
 constexpr double kDefaultHeadlessSeconds = 60.0;
+// A screenshot waits this long past its --at time (in unscaled seconds) for a frame to reach
+// it; a game frozen at time scale 0 would otherwise never get there.
+constexpr double kScreenshotGraceSeconds = 30.0;
+// An unfocused window still shows its last picture, but nothing in it moves: drawing it
+// twenty times a second is plenty and leaves the machine to whatever took the focus.
+constexpr auto kUnfocusedFrame = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -33,10 +49,49 @@ void GameApp::openDataDir() {
     engine_->log().setFile(options_.dataDir / "lanerider.log");
 }
 
+void GameApp::chooseBackends() {
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!options_.headless && !hasDisplay) {
+        std::cerr << "lanerider: no display; running headless\n";
+        options_.headless = true;
+    }
+    if (options_.headless) return;
+    WindowDef def;
+    // Waiting for the display's refresh would measure the display, not the game.
+    def.vsync = !options_.benchFrames && !options_.screenshot;
+    window_ = Window::open(def, engine_->log());
+    if (!window_) {
+        const auto& lines = engine_->log().lines();
+        std::cerr << "lanerider: cannot open a window (" << (lines.empty() ? "" : lines.back())
+                  << "); running headless\n";
+        options_.headless = true;
+    }
+}
+
 void GameApp::addSystems() {
-    engine_->addSystem(std::make_unique<Input>());
+    // The window goes first: its events are polled at the start of a frame, before Input
+    // applies them and before sound looks whether the game is paused.
+    if (window_) engine_->addSystem(std::make_unique<WindowSystem>(*engine_, *window_));
+    Input& input = engine_->addSystem(std::make_unique<Input>());
+    if (window_) windowInput_ = std::make_unique<WindowInput>(*window_, input);
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
+    engine_->addSystem(std::make_unique<AudioSystem>(
+        *engine_, options_.headless ? AudioDevice::None : AudioDevice::Sdl));
+    addDrawingSystems();
+}
+
+void GameApp::addDrawingSystems() {
+    if (window_) {
+        renderer_ = &engine_->addSystem(std::make_unique<GlRenderer>(*engine_, *window_));
+    } else {
+        renderer_ = &engine_->addSystem(std::make_unique<NullRenderer>(*engine_));
+    }
+    // Last, so the picture it reads has everything drawn before it on it.
+    if (options_.screenshot && window_) {
+        screenshot_ = &engine_->addSystem(std::make_unique<ScreenshotTaker>(
+            *engine_, *renderer_, *options_.screenshot, options_.screenshotAt));
+    }
 }
 
 void GameApp::startFirstScene() {
@@ -45,19 +100,17 @@ void GameApp::startFirstScene() {
     config.levelServer = options_.levelServer.value_or("");
     config.raceServer = options_.raceServer.value_or("");
     registerContent(*engine_, config);
-    if (options_.scene) {
-        engine_->loadScene(*options_.scene);
-    } else {
-        engine_->loadScene(0);
-    }
-    // The first scene is built by the first frame's end; a name nobody registered is a bad
-    // flag, not something to run with an empty world.
-    if (engine_->activeScene().empty() && options_.scene &&
-        !engine_->scenes().byName(*options_.scene)) {
+    // A name nobody registered is a bad flag, not something to run with an empty world.
+    if (options_.scene && !engine_->scenes().byName(*options_.scene)) {
         std::string names;
         for (const auto& s : engine_->scenes().all()) names += (names.empty() ? "" : ", ") + s.name;
         throw std::invalid_argument("--scene: no scene named \"" + *options_.scene +
                                     "\"; the scenes are: " + names);
+    }
+    if (options_.scene) {
+        engine_->loadScene(*options_.scene);
+    } else {
+        engine_->loadScene(0);
     }
 }
 
@@ -67,6 +120,58 @@ int GameApp::runHeadless() {
     const auto frames = static_cast<long>(seconds / Engine::kVirtualFrame + 0.5);
     for (long i = 0; i < frames; ++i) engine_->frame(Engine::kVirtualFrame);
     return 0;
+}
+
+int GameApp::runWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!window_->closeRequested()) {
+        if (options_.seconds && engine_->time().unscaledTime >= *options_.seconds) break;
+        const auto now = Clock::now();
+        engine_->frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (!window_->hasFocus()) std::this_thread::sleep_for(kUnfocusedFrame);
+    }
+    return 0;
+}
+
+int GameApp::runBench() {
+    const FrameBench::Result result =
+        FrameBench::run(*engine_, *options_.benchFrames, window_.get());
+    std::cout << FrameBench::format(result) << " (" << (window_ ? "GL" : "headless") << ", "
+              << renderer_->surfacePixels().x << "x" << renderer_->surfacePixels().y << ")"
+              << std::endl;
+    return 0;
+}
+
+int GameApp::runScreenshot() {
+    const double limit = options_.seconds.value_or(options_.screenshotAt + kScreenshotGraceSeconds);
+    while (!screenshot_->done() && !window_->closeRequested() &&
+           engine_->time().unscaledTime < limit) {
+        engine_->frame(Engine::kVirtualFrame);
+    }
+    if (!screenshot_->done()) {
+        std::cerr << "lanerider: no frame reached game time " << options_.screenshotAt
+                  << " s within " << limit << " s; no screenshot written\n";
+        return 1;
+    }
+    if (!screenshot_->written()) {
+        std::cerr << "lanerider: " << engine_->log().lines().back() << "\n";
+        return 1;
+    }
+    std::cerr << "lanerider: wrote " << options_.screenshot->string() << "\n";
+    return 0;
+}
+
+int GameApp::runFrames() {
+    if (options_.benchFrames) return runBench();
+    if (screenshot_) return runScreenshot();
+    if (options_.screenshot) {
+        std::cerr << "lanerider: --screenshot needs a window; run it with a display (for "
+                     "example under xvfb-run -a)\n";
+        return 1;
+    }
+    return window_ ? runWindowed() : runHeadless();
 }
 
 void GameApp::printSummary() {
@@ -89,26 +194,14 @@ void GameApp::printSummary() {
 
 int GameApp::run() {
     openDataDir();
+    chooseBackends();
     addSystems();
     startFirstScene();
-    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!options_.headless && !hasDisplay) {
-        std::cerr << "lanerider: no display; running headless\n";
-        options_.headless = true;
-    }
-    if (!options_.headless) {
-        // Drawing to a window arrives with the renderer; until then every run is headless.
-        std::cerr << "lanerider: this build draws nothing yet; running headless\n";
-    }
-    if (options_.screenshot || options_.benchFrames) {
-        std::cerr
-            << "lanerider: --screenshot and --bench-frames have no effect yet in this build\n";
-    }
     if (options_.levelServer || options_.raceServer) {
         std::cerr
             << "lanerider: --level-server and --race-server have no effect yet in this build\n";
     }
-    const int status = runHeadless();
+    const int status = runFrames();
     if (options_.summary) printSummary();
     return status;
 }

@@ -7,8 +7,18 @@
 
 namespace lr {
 
+class RenderSystem;
+class ScreenshotTaker;
+class Window;
+class WindowInput;
+
 /// The game program: builds the engine with the backends the options ask for, registers the
 /// content, runs frames until the game ends or --seconds have passed, and prints the summary.
+///
+/// Headless (asked for, or no display, or the window cannot open) it runs the null renderer
+/// and the null sound backend on the virtual clock. With a window it draws through GL and
+/// plays through SDL_mixer on the real clock; --screenshot and --bench-frames run the virtual
+/// clock there too, so their pictures and figures replay.
 class GameApp {
 public:
     explicit GameApp(GameOptions options);
@@ -23,13 +33,25 @@ public:
 
 private:
     void openDataDir();
+    void chooseBackends();
     void addSystems();
+    void addDrawingSystems();
     void startFirstScene();
+    int runFrames();
     int runHeadless();
+    int runWindowed();
+    int runBench();
+    int runScreenshot();
     void printSummary();
 
     GameOptions options_;
+    // Declared before the engine: the GL renderer inside the engine must go first.
+    std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;
+    // Declared after the engine: it feeds the engine's Input and leaves before it.
+    std::unique_ptr<WindowInput> windowInput_;
+    RenderSystem* renderer_ = nullptr;
+    ScreenshotTaker* screenshot_ = nullptr;
 };
 
 }  // namespace lr
