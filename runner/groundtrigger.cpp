@@ -1,0 +1,30 @@
+#include "runner/groundtrigger.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "runner/destroypower.h"
+#include "runner/pickup_motion.h"
+
+namespace lr {
+
+void Groundtrigger::onTriggerEnter(Collider& other) {
+    GameObject& object = other.gameObject();
+    if (object.compareTag("Player")) park();
+    if (object.compareTag("Ground")) holdStill(gameObject());
+    if (object.compareTag("Obstacle")) {
+        transform().setPosition(transform().position() + glm::vec3(0, 0, kObstacleNudge));
+    }
+}
+
+void Groundtrigger::park() {
+    Destroypower* sensor = Resetobj ? Resetobj->getComponent<Destroypower>() : nullptr;
+    if (!sensor) {
+        log().write("Groundtrigger on " + gameObject().name() +
+                    ": Resetobj carries no Destroypower, so the pick-up cannot park; set it to "
+                    "the pick-up's parking sensor");
+        return;
+    }
+    sensor->Reset();
+}
+
+}  // namespace lr

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/tracked.h"
+
+namespace lr {
+
+class GameObject;
+
+/// The landing sensor of a droppable pick-up (on the pick-up, whose collider is a trigger).
+/// A dropped pick-up falls until its trigger touches "Ground" and rests there; one that lands
+/// on an "Obstacle" is nudged 10 forward and falls on. The rider touching it parks it through
+/// `Resetobj`.
+class Groundtrigger : public Component {
+public:
+    /// How far along +z a pick-up that lands on an obstacle is moved.
+    static constexpr float kObstacleNudge = 10.0f;
+
+    /// Scene: the object carrying this pick-up's Destroypower.
+    Ref<GameObject> Resetobj;
+
+    std::string typeName() const override { return "Groundtrigger"; }
+    void onTriggerEnter(Collider& other) override;
+
+private:
+    void park();
+};
+
+}  // namespace lr
