@@ -65,12 +65,13 @@ void buildRenderTest(Engine& engine) {
     glass.addComponent<MeshRenderer>(MeshBuilder::box({1.2f, 1.2f, 0.2f}),
                                      Palette::material(PaletteColour::Glass));
 
-    // Coins down the road: one mesh, one material, one instanced draw.
+    // Coins down both sides of the road, clear of the box: one mesh, one material, one
+    // instanced draw.
     auto coinMesh = MeshBuilder::cylinder(0.35f, 0.08f, 20);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kRenderTestCoins; ++i) {
         GameObject& coin = engine.createObject("Coin");
-        coin.transform().setPosition(
-            {i % 2 == 0 ? -1.5f : 1.5f, 0.6f, 3.0f + static_cast<float>(i) * 2});
+        const float side = i % 2 == 0 ? -3.2f : 3.2f;
+        coin.transform().setPosition({side, 0.45f, 3.0f + static_cast<float>(i / 2) * 2.5f});
         coin.transform().setEulerAngles({90, 0, 0});
         coin.addComponent<MeshRenderer>(coinMesh, Palette::material(PaletteColour::CoinGold));
     }

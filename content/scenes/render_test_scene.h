@@ -19,6 +19,8 @@ inline constexpr const char* kRenderTestGlass = "Glass";
 inline constexpr const char* kRenderTestButton = "TestButton";
 /// The box sits on a layer of its own, so a culling mask can leave it out alone.
 inline constexpr int kRenderTestBoxLayer = 5;
+/// Coins sharing one mesh and material.
+inline constexpr int kRenderTestCoins = 12;
 
 void registerRenderTestScene(SceneRegistry& scenes);
 

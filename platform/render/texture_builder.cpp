@@ -1,6 +1,7 @@
 #include "platform/render/texture_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -42,29 +43,57 @@ float hash(std::uint32_t seed, int x, int y) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
 }
 
-/// Signed distance (pixels, negative inside) of point p to the shape, in a unit box -1..1.
+/// Signed distance (negative inside) of a point to a closed polygon, in the polygon's units.
+template <std::size_t N>
+float polygonDistance(const std::array<glm::vec2, N>& corners, glm::vec2 p) {
+    float nearest = 1e9f;
+    bool inside = false;
+    for (std::size_t i = 0, j = N - 1; i < N; j = i++) {
+        const glm::vec2 a = corners[j], b = corners[i];
+        const glm::vec2 edge = b - a;
+        const float t = std::clamp(glm::dot(p - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::length(p - a - edge * t));
+        // Even-odd crossing of a ray towards +x.
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * edge.x) {
+            inside = !inside;
+        }
+    }
+    return inside ? -nearest : nearest;
+}
+
+/// Five points with straight sides, one pointing up.
+float starDistance(glm::vec2 p) {
+    constexpr float kOuter = 0.95f, kInner = 0.40f;
+    static const std::array<glm::vec2, 10> corners = [] {
+        std::array<glm::vec2, 10> c{};
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const float angle = glm::pi<float>() * static_cast<float>(i) / 5.0f;
+            const float r = i % 2 == 0 ? kOuter : kInner;
+            c[i] = {r * std::sin(angle), r * std::cos(angle) - 0.05f};
+        }
+        return c;
+    }();
+    return polygonDistance(corners, p);
+}
+
+/// Signed distance (negative inside) of point p to the shape, in a box of -1..1 with y up.
 float shapeDistance(IconShape shape, glm::vec2 p) {
-    constexpr float kPi = glm::pi<float>();
     switch (shape) {
         case IconShape::Disc:
             return glm::length(p) - 0.9f;
         case IconShape::Ring:
             return std::abs(glm::length(p) - 0.7f) - 0.2f;
-        case IconShape::Star: {
-            // Five points: the radius swings between inner and outer with the angle.
-            const float a = std::atan2(p.x, p.y);
-            const float sector = 2 * kPi / 5;
-            const float t =
-                std::abs(std::fmod(a + 10 * sector, sector) - sector * 0.5f) / (sector * 0.5f);
-            const float edge = 0.42f + (0.92f - 0.42f) * t;
-            return glm::length(p) - edge;
-        }
+        case IconShape::Star:
+            return starDistance(p);
         case IconShape::ArrowUp: {
-            const float head =
-                std::max(p.y - 0.9f, std::abs(p.x) * 1.1f + (p.y - 0.9f) * -1.0f - 0.9f);
-            const float headBox = std::max(head, 0.05f - p.y);
-            const float shaft = std::max(std::abs(p.x) - 0.28f, std::max(p.y - 0.1f, -0.9f - p.y));
-            return std::min(headBox, shaft);
+            static constexpr std::array<glm::vec2, 7> kArrow{{{0.0f, 0.92f},
+                                                              {0.8f, 0.1f},
+                                                              {0.3f, 0.1f},
+                                                              {0.3f, -0.9f},
+                                                              {-0.3f, -0.9f},
+                                                              {-0.3f, 0.1f},
+                                                              {-0.8f, 0.1f}}};
+            return polygonDistance(kArrow, p);
         }
         case IconShape::Heart: {
             const glm::vec2 q(std::abs(p.x), p.y);
@@ -73,11 +102,13 @@ float shapeDistance(IconShape shape, glm::vec2 p) {
             return std::min(lobes, std::max(tip, q.y - 0.45f));
         }
         case IconShape::Bolt: {
-            const float upper = std::max(std::abs(p.x - 0.15f + p.y * 0.5f) - 0.22f,
-                                         std::max(-p.y - 0.05f, p.y - 0.9f));
-            const float lower = std::max(std::abs(p.x + 0.15f + p.y * 0.5f) - 0.22f,
-                                         std::max(p.y - 0.05f, -p.y - 0.9f));
-            return std::min(upper, lower);
+            static constexpr std::array<glm::vec2, 6> kBolt{{{0.3f, 0.95f},
+                                                             {-0.5f, -0.05f},
+                                                             {-0.02f, -0.05f},
+                                                             {-0.3f, -0.95f},
+                                                             {0.5f, 0.1f},
+                                                             {0.02f, 0.1f}}};
+            return polygonDistance(kBolt, p);
         }
     }
     return 1;
