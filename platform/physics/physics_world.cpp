@@ -30,6 +30,16 @@ Pose shapePose(const Collider& c) {
     return {t.position() + q * (c.center() * t.lossyScale()), q};
 }
 
+// A body's only solid collider, sitting on the body's own object at its origin, is the body's
+// shape itself: a compound around one child costs Bullet allocations each time the body
+// meets something new, which a rider rolling down an endless track does all the time.
+// Convex shapes only, so ray hits and contact points still name the collider by index 0.
+bool isBodyShape(const Collider& c, const Rigidbody& b, std::size_t solidCount,
+                 const btCollisionShape& shape) {
+    return solidCount == 1 && &c.gameObject() == &b.gameObject() && c.center() == glm::vec3(0.0f) &&
+           shape.isConvex();
+}
+
 template <class T>
 void eraseOne(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
@@ -147,6 +157,7 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
     while (b.compound_->getNumChildShapes() > 0) {
         b.compound_->removeChildShapeByIndex(b.compound_->getNumChildShapes() - 1);
     }
+    b.body_->setCollisionShape(b.emptyShape_.get());
     b.solids_.clear();
     eraseOne(bodies_, &b);
     b.world_ = nullptr;
@@ -238,7 +249,15 @@ void PhysicsWorld::detachCollider(Collider& c) {
         // with its last child; the list of children follows suit so indexes stay true.
         Rigidbody& b = *c.body_;
         const auto i = static_cast<std::size_t>(c.childIndex_);
-        if (i < b.solids_.size() && b.solids_[i] == &c) {
+        if (!b.usesCompound()) {
+            // Its shape is the body's: the body leaves Bullet (dropping every pair made for
+            // that shape) until it is rebuilt.
+            if (i < b.solids_.size() && b.solids_[i] == &c) {
+                removeBodyFromBullet(b);
+                b.body_->setCollisionShape(b.emptyShape_.get());
+                b.solids_.clear();
+            }
+        } else if (i < b.solids_.size() && b.solids_[i] == &c) {
             b.compound_->removeChildShapeByIndex(c.childIndex_);
             b.compound_->recalculateLocalAabb();
             std::swap(b.solids_[i], b.solids_.back());
@@ -268,15 +287,24 @@ void PhysicsWorld::rebuildBody(Rigidbody& b) {
     const glm::quat toBody = glm::inverse(bodyRotation);
     for (Collider* c : colliders_) {
         if (c->body_ != &b || c->isTrigger() || !c->shape_) continue;
-        const Pose pose = shapePose(*c);
         c->childIndex_ = static_cast<int>(b.solids_.size());
         b.solids_.push_back(c);
-        compound.addChildShape(
-            toBt(toBody * (pose.position - bodyPosition), toBody * pose.rotation), c->shape_.get());
     }
     btRigidBody& body = *b.body_;
-    body.setCollisionShape(b.solids_.empty() ? static_cast<btCollisionShape*>(b.emptyShape_.get())
-                                             : &compound);
+    if (b.solids_.empty()) {
+        body.setCollisionShape(b.emptyShape_.get());
+    } else if (Collider& only = *b.solids_.front();
+               isBodyShape(only, b, b.solids_.size(), *only.shape_)) {
+        body.setCollisionShape(only.shape_.get());
+    } else {
+        for (Collider* c : b.solids_) {
+            const Pose pose = shapePose(*c);
+            compound.addChildShape(
+                toBt(toBody * (pose.position - bodyPosition), toBody * pose.rotation),
+                c->shape_.get());
+        }
+        body.setCollisionShape(&compound);
+    }
     // Bullet keeps one friction per body: the first solid collider's.
     if (!b.solids_.empty()) {
         body.setFriction(b.solids_.front()->friction());
@@ -395,7 +423,7 @@ void PhysicsWorld::syncTransforms() {
         }
         if (c->object_ && c->inBullet_) {
             placeColliderObject(*c);
-        } else if (c->body_ && c->childIndex_ >= 0) {
+        } else if (c->body_ && c->childIndex_ >= 0 && c->body_->usesCompound()) {
             // Moved on its body by game code.
             const Transform& bt = c->body_->transform();
             const glm::quat toBody = glm::inverse(bt.rotation());

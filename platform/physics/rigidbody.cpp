@@ -174,6 +174,10 @@ void Rigidbody::wakeUp() {
     if (!isKinematic_) body_->activate(true);
 }
 
+bool Rigidbody::usesCompound() const {
+    return body_->getCollisionShape() == compound_.get();
+}
+
 bool Rigidbody::isSleeping() const {
     return body_->getActivationState() == ISLAND_SLEEPING;
 }
@@ -201,8 +205,10 @@ void Rigidbody::applyMassProperties() {
         body_->setActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0, 0, 0);
-        if (compound_->getNumChildShapes() > 0) {
-            compound_->calculateLocalInertia(mass_, inertia);
+        const btCollisionShape* shape = body_->getCollisionShape();
+        if (shape != emptyShape_.get() &&
+            (shape != compound_.get() || compound_->getNumChildShapes() > 0)) {
+            shape->calculateLocalInertia(mass_, inertia);
         } else {
             // No shape yet: a unit sphere's, so it still turns sensibly.
             inertia.setValue(0.4f * mass_, 0.4f * mass_, 0.4f * mass_);

@@ -108,6 +108,9 @@ private:
     friend class ContactTracker;
     friend Collider* colliderOf(const btCollisionObject* object, int childIndex);
 
+    /// Whether Bullet sees the compound of its solid colliders (false: none, or its one
+    /// collider's own shape).
+    bool usesCompound() const;
     void applyMassProperties();
     void applyDamping();
     void applyFactors();

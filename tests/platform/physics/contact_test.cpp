@@ -290,6 +290,17 @@ TEST_F(PhysicsTest, ChildColliderOfInactiveChildIsNoPartOfTheBody) {
     body.setPosition({0, 3, 0});
     steps(100);
     EXPECT_NEAR(body.position().y, 2.5f, 0.05f);  // now the leg holds it up
+    // Back to one collider, then that one resized: the body's shape follows each change.
+    leg.setActive(false);
+    steps(60);
+    EXPECT_NEAR(body.position().y, 0.5f, 0.02f);
+    body.gameObject().getComponent<BoxCollider>()->setSize(glm::vec3(2.0f));
+    steps(60);
+    EXPECT_NEAR(body.position().y, 1.0f, 0.02f);
+    const auto hit = world.raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody, &body);
+    EXPECT_NEAR(hit->distance, 8.0f, 0.03f);
 }
 
 }  // namespace
