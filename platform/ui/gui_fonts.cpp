@@ -1,0 +1,49 @@
+#include "platform/ui/gui_fonts.h"
+
+#include <imgui.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/log.h"
+
+namespace lr {
+
+void GuiFonts::bake(ImFontAtlas& atlas, const std::filesystem::path& file, Log& log) {
+    std::ifstream in(file, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes_.size() < 1024) {
+        log.write("Interface: cannot read the font " + file.string() +
+                  "; using the built-in font (install fonts-dejavu-core)");
+        bytes_.clear();
+        ImFont* f = atlas.AddFontDefault();
+        fonts_.push_back({13, f});
+    } else {
+        for (const int size : kBakedSizes) {
+            ImFontConfig cfg;
+            cfg.FontDataOwnedByAtlas = false;
+            // Horizontal oversampling sharpens small text only; at large sizes it would
+            // triple the atlas for nothing.
+            cfg.OversampleH = size < 32 ? 2 : 1;
+            cfg.OversampleV = 1;
+            cfg.PixelSnapH = true;
+            ImFont* f = atlas.AddFontFromMemoryTTF(bytes_.data(), static_cast<int>(bytes_.size()),
+                                                   static_cast<float>(size), &cfg,
+                                                   atlas.GetGlyphRangesDefault());
+            if (f) fonts_.push_back({size, f});
+        }
+    }
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &w, &h);  // builds it: NewFrame wants a built atlas
+}
+
+ImFont* GuiFonts::pick(float pixels) const {
+    if (fonts_.empty()) return nullptr;
+    for (const Baked& b : fonts_) {
+        if (static_cast<float>(b.size) >= pixels) return b.font;
+    }
+    return fonts_.back().font;
+}
+
+}  // namespace lr

@@ -1,0 +1,187 @@
+#include "platform/ui/interface_system.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/texture.h"
+#include "platform/ui/gl_interface_renderer.h"
+#include "platform/ui/interface_window_link.h"
+
+namespace lr {
+
+InterfaceSystem* InterfaceSystem::active_ = nullptr;
+InterfaceSystem* InterfaceSystem::latest_ = nullptr;
+
+namespace {
+
+constexpr glm::ivec2 kFallbackScreen{1280, 720};
+constexpr ImGuiWindowFlags kCanvasFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse |
+    ImGuiWindowFlags_NoFocusOnAppearing;
+
+// FNV-1a: widget ids need to be stable from pass to pass, not strong.
+unsigned hashInto(unsigned h, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
+InterfaceSystem::InterfaceSystem(Engine& engine, InterfaceConfig config)
+    : engine_(engine), config_(std::move(config)), passes_(std::max(config_.passesPerFrame, 1)) {
+    {
+        GuiContext::Current current(context_);
+        fonts_.bake(*ImGui::GetIO().Fonts, config_.fontFile, engine_.log());
+        // ImGui hovers only windows its previous frame had: an empty first frame makes the
+        // canvas, so a press in the game's very first frame lands.
+        inputFeed_.feed(nullptr, screenSize(), 0, 0, 1);
+        beginCanvas();
+        endCanvas(false);
+    }
+    idCounts_.reserve(64);
+    items_.reserve(64);
+    previousLatest_ = latest_;
+    latest_ = this;
+}
+
+InterfaceSystem::~InterfaceSystem() {
+    {
+        GuiContext::Current current(context_);
+        windowLink_.reset();
+        renderer_.reset();
+    }
+    if (active_ == this) active_ = nullptr;
+    // Systems die in the reverse order of making, so the one made before becomes the newest.
+    if (latest_ == this) latest_ = previousLatest_;
+}
+
+bool InterfaceSystem::attachWindow(Window& window, const char* glslVersion) {
+    GuiContext::Current current(context_);
+    windowLink_.reset();
+    renderer_.reset();
+    auto renderer = std::make_unique<GlInterfaceRenderer>(glslVersion);
+    if (!renderer->ok()) {
+        engine_.log().write(std::string("Interface: the OpenGL backend did not start with \"") +
+                            glslVersion + "\"; the interface runs but is not drawn");
+        return false;
+    }
+    renderer_ = std::move(renderer);
+    windowLink_ = std::make_unique<InterfaceWindowLink>(window, *this);
+    return true;
+}
+
+glm::ivec2 InterfaceSystem::screenSize() const {
+    if (screenOverride_.x > 0 && screenOverride_.y > 0) return screenOverride_;
+    if (const Input* input = engine_.system<Input>()) {
+        const glm::ivec2 s = input->screenSize();
+        if (s.x > 0 && s.y > 0) return s;
+    }
+    return kFallbackScreen;
+}
+
+void InterfaceSystem::interfacePass() {
+    GuiContext::Current current(context_);
+    for (int pass = 0; pass < passes_; ++pass) runPass(pass);
+    if (windowLink_) windowLink_->setTextInputWanted(wantsText_);
+}
+
+void InterfaceSystem::runPass(int pass) {
+    inputFeed_.feed(engine_.system<Input>(), screenSize(), engine_.time().unscaledDeltaTime, pass,
+                    passes_);
+    beginCanvas();
+    InterfaceSystem* outer = active_;
+    active_ = this;
+    pass_ = pass;
+    idCounts_.clear();
+    itemCount_ = 0;
+    matrix_ = GuiMatrix{};
+    engine_.runGuiPass();
+    active_ = outer;
+    wantsText_ = ImGui::GetIO().WantTextInput;
+    // Only the last pass is drawn: the earlier ones lay out and take input, like the layout
+    // events of other immediate-mode interfaces.
+    endCanvas(pass + 1 == passes_);
+}
+
+void InterfaceSystem::beginCanvas() {
+    if (renderer_) renderer_->newFrame();
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize, ImGuiCond_Always);
+    ImGui::Begin("##interface", nullptr, kCanvasFlags);
+}
+
+void InterfaceSystem::endCanvas(bool draw) {
+    ImGui::End();
+    if (!draw) {
+        ImGui::EndFrame();
+        return;
+    }
+    ImGui::Render();
+    if (renderer_) renderer_->draw();
+}
+
+unsigned InterfaceSystem::widgetId(GuiItemKind kind, std::string_view text, const Texture* image) {
+    unsigned seed = hashInto(2166136261u, &kind, sizeof kind);
+    seed = hashInto(seed, text.data(), text.size());
+    if (image) {
+        const std::uint64_t id = image->id();
+        seed = hashInto(seed, &id, sizeof id);
+    }
+    auto it = std::find_if(idCounts_.begin(), idCounts_.end(),
+                           [&](const IdCount& c) { return c.seed == seed; });
+    if (it == idCounts_.end()) it = idCounts_.insert(it, {seed, 0});
+    const int ordinal = it->count++;
+    return hashInto(seed, &ordinal, sizeof ordinal);
+}
+
+void* InterfaceSystem::textureName(const Texture& texture) {
+    // Headless, the handle is never drawn; any value other than null will do.
+    const std::uintptr_t name =
+        renderer_ ? renderer_->textureName(texture) : static_cast<std::uintptr_t>(texture.id());
+    return reinterpret_cast<void*>(name);
+}
+
+GuiItem& InterfaceSystem::record(GuiItemKind kind, const GuiRect& rect, std::string_view text) {
+    if (itemCount_ == items_.size()) items_.emplace_back();
+    GuiItem& item = items_[itemCount_++];
+    item.kind = kind;
+    item.rect = rect;
+    item.center = {rect.centerX(), rect.centerY()};
+    matrix_.apply(item.center.x, item.center.y);
+    item.text.assign(text);
+    item.texture = nullptr;
+    item.hovered = item.held = item.fired = false;
+    item.rotated = !matrix_.isIdentity();
+    return item;
+}
+
+const GuiItem* InterfaceSystem::findItem(std::string_view text) const {
+    for (const GuiItem& item : lastPass()) {
+        if (item.text == text) return &item;
+    }
+    return nullptr;
+}
+
+glm::vec2 InterfaceSystem::pointerPositionOf(const GuiItem& item) const {
+    return {item.center.x, static_cast<float>(screenSize().y) - item.center.y};
+}
+
+void InterfaceSystem::reject(std::string_view what, bool wiring) {
+    if (std::find(rejected_.begin(), rejected_.end(), what) != rejected_.end()) return;
+    rejected_.emplace_back(what);
+    const std::string line = "Interface: " + std::string(what);
+    if (wiring) {
+        engine_.log().contractError(line);
+    } else {
+        engine_.log().write(line);
+    }
+}
+
+}  // namespace lr
