@@ -276,6 +276,30 @@ INSTANTIATE_TEST_SUITE_P(Ways, InactiveColliderTest,
                                            InactiveCase{"disabledCollider", true, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+TEST_F(PhysicsTest, ChildColliderReportsToItsOwnObjectAndToItsBody) {
+    GameObject& floor = staticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject& board = engine.createObject("board");
+    board.transform().setPosition({0, 2, 0});
+    Rigidbody& body = board.addComponent<Rigidbody>();
+    GameObject& deck = engine.createObject("deck");
+    deck.transform().setParent(&board.transform(), false);
+    deck.addComponent<BoxCollider>().setSize({2, 0.2f, 0.6f});
+    std::vector<std::string> lines;
+    record(floor, lines, "floor: ");
+    record(deck, lines, "deck: ");
+    record(board, lines, "board: ");
+    steps(60);
+    EXPECT_EQ(deck.getComponent<BoxCollider>()->attachedRigidbody(), &body);
+    EXPECT_NEAR(body.position().y, 0.1f, 0.02f);  // the deck's box holds the body up
+    // The floor hears the deck; the deck's object, then the body's, hear the floor.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "floor: CollisionEnter deck");
+    EXPECT_EQ(lines[1], "deck: CollisionEnter floor");
+    EXPECT_EQ(lines[2], "board: CollisionEnter floor");
+    EXPECT_EQ(count(lines, "board: CollisionStay floor"),
+              count(lines, "deck: CollisionStay floor"));
+}
+
 TEST_F(PhysicsTest, ChildColliderOfInactiveChildIsNoPartOfTheBody) {
     staticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
     Rigidbody& body = dynamicBox("body", {0, 3, 0});
