@@ -1,6 +1,7 @@
 // Prints the cost of one physics step of a scene at the endless run's scale (300 static
 // colliders, 30 dynamic bodies, 60 triggers, the run's gravity) and the heap allocations a
-// step makes once the scene is going, Bullet's own included.
+// step makes once the scene is going, Bullet's own included. A step is timed as one 0.02 s
+// engine frame: the bodies' fixedUpdate, the Bullet step, writing poses back, contact calls.
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 namespace {
 
 std::atomic<long> gAllocations{0};
+long gTriggerEnters = 0;
+long gCollisionEnters = 0;
 
 void* countedBulletAlloc(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -60,6 +63,10 @@ public:
             body.addForce({dx * 4, 25, 0}, lr::ForceMode::VelocityChange);
         }
     }
+
+    // Counted to show the scene is busy: bodies keep meeting new pieces and pick-ups.
+    void onTriggerEnter(lr::Collider&) override { ++gTriggerEnters; }
+    void onCollisionEnter(const lr::Collision&) override { ++gCollisionEnters; }
 
 private:
     float lane() { return kLanes[random().range(0, 3)]; }
@@ -185,6 +192,8 @@ int main(int argc, char** argv) {
     std::vector<double> perStep;
     perStep.reserve(static_cast<std::size_t>(steps));
     long otherFrames = 0;
+    const long triggersBefore = gTriggerEnters;
+    const long collisionsBefore = gCollisionEnters;
     const long allocationsBefore = gAllocations.load();
     const std::uint64_t stepsBefore = world.stepCount();
     while (perStep.size() < static_cast<std::size_t>(steps)) {
@@ -206,6 +215,9 @@ int main(int argc, char** argv) {
         "p99 %.1f us, max %.1f us over %d steps (%ld frames without exactly one step)\n",
         world.colliderCount(), kPieces * 5, kPieces, world.bodyCount(), perStep[perStep.size() / 2],
         perStep[perStep.size() * 99 / 100], perStep.back(), steps, otherFrames);
+    std::printf("per step: %.2f trigger enters, %.2f collision enters on the bodies\n",
+                static_cast<double>(gTriggerEnters - triggersBefore) / measured,
+                static_cast<double>(gCollisionEnters - collisionsBefore) / measured);
     std::printf("heap allocations per step after warm-up: %.3f (%ld in %.0f steps)\n",
                 static_cast<double>(allocations) / measured, allocations, measured);
     return 0;
