@@ -43,13 +43,34 @@ void GuiPainter::text(const GuiRect& r, std::string_view text, const GuiStyle& s
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     const float wrap = style.wordWrap ? r.width : 0.0f;
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
+    const float height = font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end).y;
     const int anchor = static_cast<int>(style.alignment);
-    const float column = static_cast<float>(anchor % 3);  // left, centre, right
-    const float row = static_cast<float>(anchor / 3);     // upper, middle, lower
-    const ImVec2 at(r.x + (r.width - extent.x) * 0.5f * column,
-                    r.y + (r.height - extent.y) * 0.5f * row);
-    list_->AddText(font, size, at, colorOf(state.textColor), begin, end, wrap);
+    const float column = static_cast<float>(anchor % 3) * 0.5f;  // left, centre, right
+    const float row = static_cast<float>(anchor / 3) * 0.5f;     // upper, middle, lower
+    float y = r.y + (r.height - height) * row;
+    const ImU32 color = colorOf(state.textColor);
+    // Line by line, so every line of a centred text is centred, not the block as a whole.
+    for (const char* line = begin; line < end; y += size) {
+        const char* lineEnd = std::find(line, end, '\n');
+        if (wrap > 0) {
+            lineEnd = std::min(
+                lineEnd, font->CalcWordWrapPositionA(size / font->FontSize, line, lineEnd, wrap));
+        }
+        if (lineEnd == line && *line != '\n') {
+            // A box narrower than one character still shows one a line, whole.
+            do ++lineEnd;
+            while (lineEnd < end && (static_cast<unsigned char>(*lineEnd) & 0xC0) == 0x80);
+        }
+        const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line, lineEnd).x;
+        list_->AddText(font, size, ImVec2(r.x + (r.width - width) * column, y), color, line,
+                       lineEnd);
+        line = lineEnd;
+        if (line < end && *line == '\n') {
+            ++line;
+        } else {
+            while (line < end && *line == ' ') ++line;  // a wrapped line starts at its word
+        }
+    }
 }
 
 void GuiPainter::image(const GuiRect& r, const Texture& texture, float alpha) {
