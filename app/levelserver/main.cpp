@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
     std::string error;
     const auto config =
         lr::levelserver::parseServerConfig(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!config && error.empty()) {
+        std::fputs(lr::levelserver::usage().c_str(), stdout);
+        return 0;
+    }
     if (!config) {
-        std::fputs((error.empty() ? "" : "lanerider-levelserver: " + error + "\n").c_str(), stderr);
-        std::fputs(lr::levelserver::usage().c_str(), error.empty() ? stdout : stderr);
-        return error.empty() ? 0 : 2;
+        std::fputs(("lanerider-levelserver: " + error + "\n").c_str(), stderr);
+        return 2;
     }
 
     // SIGTERM and SIGINT are taken by one thread with sigwait, so no handler runs in the

@@ -47,6 +47,14 @@ bool parseListen(const std::string& value, ServerConfig& config) {
     return true;
 }
 
+bool takesValue(const std::string& flag) {
+    for (const char* known : {"--listen", "--base-path", "--played-path", "--data-dir", "--db",
+                              "--uploads-per-minute", "--upload-burst", "--threads"}) {
+        if (flag == known) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -78,8 +86,13 @@ std::optional<ServerConfig> parseServerConfig(const std::vector<std::string>& ar
             config.accessLog = false;
             continue;
         }
+        if (!takesValue(flag)) {
+            error = (flag.starts_with("-") ? "unknown flag " : "unknown argument ") + flag +
+                    "; see --help";
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
-            error = flag.starts_with("--") ? flag + " needs a value" : "unknown argument " + flag;
+            error = flag + " needs a value";
             return std::nullopt;
         }
         const std::string& value = args[++i];
@@ -103,9 +116,6 @@ std::optional<ServerConfig> parseServerConfig(const std::vector<std::string>& ar
             ok = parseNumber(value, config.uploadBurst) && config.uploadBurst >= 1;
         } else if (flag == "--threads") {
             ok = parseInt(value, config.threads, 1, 4096);
-        } else {
-            error = "unknown flag " + flag;
-            return std::nullopt;
         }
         if (!ok) {
             // A database URI may carry a password, so it is never echoed.
