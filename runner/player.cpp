@@ -66,6 +66,16 @@ void Player::collide(int layer, bool on) {
     if (PhysicsWorld* w = physics()) w->ignoreLayerCollision(kRiderLayer, layer, !on);
 }
 
+// Slides, the shield and the booster overlap freely, so no one of them switches its layers
+// back on at its end: the layers follow from whatever still runs. A shield taken during a
+// booster flight keeps protecting after the flight, and a slide ending in flight cannot open
+// the slide obstacles.
+void Player::applyCollisionRules() {
+    collide(0, !boosterRunning_);
+    collide(kSlideObstacleLayer, !(boosterRunning_ || Isshield || Isslide));
+    collide(kObstacleLayer, !(boosterRunning_ || Isshield));
+}
+
 void Player::start() {
     Gameoverpanel = engine().find("GameOver");
     if (Gameoverpanel) Gameoverpanel->setActive(false);
@@ -107,9 +117,8 @@ void Player::start() {
     currentIndex = Index;
     playSound(Initialsound, 100);
     Startcharacter = Charindexvalue;
-    collide(0, true);
-    collide(kSlideObstacleLayer, true);
-    collide(kObstacleLayer, true);
+    overlaps_.reserve(16);
+    applyCollisionRules();
 }
 
 void Player::onDestroy() {
@@ -199,8 +208,8 @@ void Player::Slide() {
     setPose(kPoseSlide);
     setAnimSpeed(speed / 40.0f);
     invoke("Revertback", 0.75f);
-    collide(kSlideObstacleLayer, false);
     Isslide = true;
+    applyCollisionRules();
     if (!Isshield) invoke("Disablecollision", 1.0f);
     Pushdown();
 }
@@ -214,7 +223,7 @@ void Player::Pushdown() {
 
 void Player::Disablecollision() {
     Isslide = false;
-    collide(kSlideObstacleLayer, true);
+    applyCollisionRules();
 }
 
 void Player::Revertback() {

@@ -103,6 +103,7 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(const Collision& collision) override;
     void onCollisionExit(const Collision& collision) override;
+    void onTriggerExit(Collider& other) override;
 
     void MoveRight() override;
     void MoveLeft() override;
@@ -153,6 +154,9 @@ private:
     void Reportready();
     void Syncposition();
     void collide(int layer, bool on);
+    void applyCollisionRules();
+    bool firstTouch(Collider& other);
+    void endTouch(Collider& other);
     void playSound(const std::shared_ptr<const AudioClip>& clip, float volumePercent);
     void playRollingLoop();
     void pauseRollingLoop();
@@ -179,6 +183,18 @@ private:
         enum class Kind { Renderer, Activate } kind;
     };
     std::vector<Comeback> comebacks_;
+
+    /// Contacts come per pair of colliders: the rider's box and its trigger volume both meet
+    /// a pick-up, and where two ground pieces join the rider stands on both. The trigger rules
+    /// act on an object's first touch only, and the ground is left when the last piece is.
+    struct Overlap {
+        Ref<Collider> other;
+        int count;
+    };
+    std::vector<Overlap> overlaps_;
+    int groundContacts_ = 0;
+    /// The booster power-up runs (Isbooster is also set by a ramp launch).
+    bool boosterRunning_ = false;
 };
 
 }  // namespace lr

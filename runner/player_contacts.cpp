@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -104,8 +105,7 @@ void Player::showPowerBar(const char* iconName, float seconds) {
 void Player::onShield(GameObject& other) {
     Isshield = true;
     if (Shieldobj) Shieldobj->setActive(true);
-    collide(kSlideObstacleLayer, false);
-    collide(kObstacleLayer, false);
+    applyCollisionRules();
     cancelInvoke("Disablecollision");
     cancelInvoke("Makeshielddisable");
     invoke("Makeshielddisable", 10.0f);
@@ -126,11 +126,10 @@ void Player::onKey(GameObject& other) {
 
 void Player::onBooster(GameObject& other) {
     Isbooster = true;
+    boosterRunning_ = true;
     if (Boostereffect) Boostereffect->setActive(true);
     if (Boosterlines) Boosterlines->setActive(true);
-    collide(0, false);
-    collide(kSlideObstacleLayer, false);
-    collide(kObstacleLayer, false);
+    applyCollisionRules();
     cancelInvoke("Makeboosterfalse");
     invoke("Makeboosterfalse", 10.0f);
     invoke("Makefreezey", 2.0f);
@@ -193,7 +192,28 @@ void Player::onJumper() {
     playSound(Powerupsound, kPowerupVolume);
 }
 
+bool Player::firstTouch(Collider& other) {
+    std::erase_if(overlaps_, [](const Overlap& o) { return !o.other; });
+    for (Overlap& o : overlaps_) {
+        if (o.other.get() == &other) return ++o.count == 1;
+    }
+    overlaps_.push_back({Ref<Collider>(other), 1});
+    return true;
+}
+
+void Player::endTouch(Collider& other) {
+    for (Overlap& o : overlaps_) {
+        if (o.other.get() == &other && o.count > 0) --o.count;
+    }
+    std::erase_if(overlaps_, [](const Overlap& o) { return !o.other || o.count == 0; });
+}
+
+void Player::onTriggerExit(Collider& collider) {
+    endTouch(collider);
+}
+
 void Player::onTriggerEnter(Collider& collider) {
+    if (!firstTouch(collider)) return;
     GameObject& other = collider.gameObject();
     const std::string& name = other.name();
     if (name == "Shield") onShield(other);
@@ -219,6 +239,7 @@ void Player::onCollisionEnter(const Collision& collision) {
     GameObject& other = collision.gameObject();
     const std::string& name = other.name();
     if (other.compareTag("Ground")) {
+        ++groundContacts_;
         if (!Isbooster) {
             Isjump = false;
             Isgrounded = true;
@@ -264,6 +285,8 @@ void Player::onCollisionEnter(const Collision& collision) {
 
 void Player::onCollisionExit(const Collision& collision) {
     if (!collision.gameObject().compareTag("Ground")) return;
+    groundContacts_ = std::max(groundContacts_ - 1, 0);
+    if (groundContacts_ > 0) return;
     Isgrounded = false;
     showShadow(false);
     pauseRollingLoop();

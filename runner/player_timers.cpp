@@ -44,8 +44,7 @@ void Player::Makeshielddisable() {
     Isshield = false;
     Isslide = false;
     if (Shieldobj) Shieldobj->setActive(false);
-    collide(kSlideObstacleLayer, true);
-    collide(kObstacleLayer, true);
+    applyCollisionRules();
     playSound(Powerdownsound, kPowerdownVolume);
 }
 
@@ -64,11 +63,10 @@ void Player::Makefreezey() {
 
 void Player::Makeboosterfalse() {
     Isbooster = false;
+    boosterRunning_ = false;
     if (Boostereffect) Boostereffect->setActive(false);
     if (Boosterlines) Boosterlines->setActive(false);
-    collide(0, true);
-    collide(kSlideObstacleLayer, true);
-    collide(kObstacleLayer, true);
+    applyCollisionRules();
     if (Rigidbody* b = body()) {
         b->setUseGravity(true);
         b->setConstraints(kFreezeRotation);
@@ -84,9 +82,10 @@ void Player::Makeboosterfalse() {
 
 void Player::Makejumperfalse() {
     Isjumper = false;
-    Isbooster = false;
-    if (Rigidbody* b = body()) b->setUseGravity(true);
-    collide(kSlideObstacleLayer, true);
+    // A ramp met while a booster flies ends the launch, not the flight.
+    Isbooster = boosterRunning_;
+    if (Rigidbody* b = body(); b && !boosterRunning_) b->setUseGravity(true);
+    applyCollisionRules();
     if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
     setPose(kPoseRun);
     playSound(Powerdownsound, kPowerdownVolume);

@@ -1,0 +1,138 @@
+#include <cmath>
+#include <vector>
+
+#include "platform/animation/animator.h"
+#include "platform/physics/rigidbody.h"
+#include "runner/leveltarget.h"
+#include "runner/player.h"
+#include "tests/runner/player/run_fixture.h"
+
+namespace lr::test {
+namespace {
+
+int pose(const Player& p) {
+    return p.anim[static_cast<std::size_t>(p.Charindexvalue)]->getInteger("AnimCount");
+}
+
+Rigidbody& body(Player& p) {
+    return *p.gameObject().getComponent<Rigidbody>();
+}
+
+// --- The start sequence -------------------------------------------------------------------
+
+TEST_F(RunTest, StartSequenceStepsTheSpeedAndHoldsGesturesForEightSeconds) {
+    Player& p = spawnRider();
+    EXPECT_EQ(pose(p), Player::kPoseStart);
+    EXPECT_EQ(Player::Playervelocity, kFirstSpeed);
+
+    struct Step {
+        double at;  // game seconds after the rider started
+        float speed;
+        bool intro;
+    };
+    const double started = p.Starttime;
+    for (const Step& s : std::vector<Step>{
+             {3.9, kFirstSpeed, true},
+             {4.1, 15, true},
+             {6.4, 15, true},
+             {6.6, 45, true},
+             {7.9, 45, true},
+             {8.1, 45, false},
+         }) {
+        runFor(started + s.at - engine.time().time);
+        EXPECT_EQ(p.speed, s.speed) << "at " << s.at << " s";
+        EXPECT_EQ(Player::Playervelocity, s.speed) << "at " << s.at << " s";
+        EXPECT_EQ(p.Isintro, s.intro) << "at " << s.at << " s";
+        if (s.at == 7.9) {
+            swipe(Key::Right);
+            EXPECT_EQ(p.Index, 1) << "a swipe in the start sequence is ignored";
+        }
+    }
+    EXPECT_EQ(pose(p), Player::kPoseRun);
+    swipe(Key::Right);
+    EXPECT_EQ(p.Index, 2);
+}
+
+// --- Lanes -----------------------------------------------------------------------------------
+
+struct LaneCase {
+    std::vector<Key> swipes;
+    int index;
+    float x;
+};
+
+class LaneTest : public RunTest, public ::testing::WithParamInterface<LaneCase> {};
+
+TEST_P(LaneTest, SwipesMoveTheRiderToTheLaneAndStopAtTheEdges) {
+    Player& p = spawnRider();
+    skipIntro();
+    for (Key k : GetParam().swipes) swipe(k);
+    runFor(2.0);
+    EXPECT_EQ(p.Index, GetParam().index);
+    EXPECT_NEAR(p.transform().position().x, GetParam().x, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lanes, LaneTest,
+    ::testing::Values(LaneCase{{Key::Right}, 2, 6.2f}, LaneCase{{Key::Right, Key::Right}, 2, 6.2f},
+                      LaneCase{{Key::Left}, 0, -6.5f}, LaneCase{{Key::A, Key::Left}, 0, -6.5f},
+                      LaneCase{{Key::D, Key::Left}, 1, 0.0f}, LaneCase{{}, 1, 0.0f}));
+
+TEST_F(RunTest, LaneChangeOnTheGroundHopsAndLeansThenRunsAgain) {
+    Player& p = spawnRider();
+    skipIntro();
+    ASSERT_TRUE(p.Isgrounded);
+    const float groundY = p.transform().position().y;
+    p.MoveLeft();
+    EXPECT_EQ(pose(p), Player::kPoseLeft);
+    float highest = groundY;
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        highest = std::max(highest, p.transform().position().y);
+    }
+    EXPECT_GT(highest, groundY + 0.5f) << "the lane change hops";
+    runFor(0.5);
+    EXPECT_EQ(pose(p), Player::kPoseRun);
+    EXPECT_TRUE(p.Isgrounded) << "it lands again";
+}
+
+TEST_F(RunTest, LaneChangeInTheAirHasNoHopNoLeanAndNoReturnPose) {
+    Player& p = spawnRider();
+    skipIntro();
+    glm::vec3 up = p.transform().position();
+    up.y = 40;
+    p.transform().setPosition(up);
+    frames(3);
+    ASSERT_FALSE(p.Isgrounded);
+    const int before = pose(p);
+    const float fallSpeed = body(p).velocity().y;
+
+    p.MoveRight();
+    EXPECT_EQ(p.Index, 2);
+    EXPECT_EQ(pose(p), before);
+    EXPECT_FALSE(p.isInvoking("Revertback"));
+    frames(3);
+    EXPECT_LT(body(p).velocity().y, fallSpeed) << "no push up: it keeps falling";
+    EXPECT_GT(p.transform().position().x, 1.0f) << "it still moves sideways";
+}
+
+// --- The distance shown ----------------------------------------------------------------------
+
+class DistanceTest : public RunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DistanceTest, DistanceStartsAtAHundredPerRiderNumberAboveTheFirst) {
+    const int rider = GetParam();
+    Player& p = spawnRider(rider);
+    const int offset = 100 * (rider - 1);
+    EXPECT_EQ(hud->distanceText(), std::to_string(offset));
+
+    runFor(3.0);
+    const float travelled = (p.transform().position().z - p.Startz) / 3.0f;
+    ASSERT_GT(travelled, 5.0f);
+    EXPECT_EQ(hud->distanceText(), std::to_string(static_cast<int>(std::ceil(travelled)) + offset));
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, DistanceTest, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace lr::test
