@@ -1,6 +1,7 @@
 #include "platform/ui/gui_fonts.h"
 
 #include <imgui.h>
+#include <stb_truetype.h>
 
 #include <fstream>
 #include <iterator>
@@ -8,16 +9,26 @@
 #include "platform/core/log.h"
 
 namespace lr {
+namespace {
+
+// ImGui asserts on a file that is not a font; ask stb_truetype first, which only says no.
+bool isFont(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 1024) return false;
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    stbtt_fontinfo info;
+    return offset >= 0 && stbtt_InitFont(&info, bytes.data(), offset) != 0;
+}
+
+}  // namespace
 
 void GuiFonts::bake(ImFontAtlas& atlas, const std::filesystem::path& file, Log& log) {
     std::ifstream in(file, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes_.size() < 1024) {
+    if (!isFont(bytes_)) {
         log.write("Interface: cannot read the font " + file.string() +
-                  "; using the built-in font (install fonts-dejavu-core)");
+                  "; using ImGui's built-in font (install fonts-dejavu-core)");
         bytes_.clear();
-        ImFont* f = atlas.AddFontDefault();
-        fonts_.push_back({13, f});
+        fonts_.push_back({13, atlas.AddFontDefault()});
     } else {
         for (const int size : kBakedSizes) {
             ImFontConfig cfg;
