@@ -7,8 +7,8 @@
 namespace lr {
 
 /// The rider-look changer pick-up. The rider decides the new look when its body hits this
-/// one; the changer then moves out of the way, far behind the track, until Loopingtrack drops
-/// it ahead again.
+/// one; the changer then moves out of the way, far behind the track, and stops there until
+/// Loopingtrack drops it ahead again.
 class Charactertrigger : public Component {
 public:
     static constexpr glm::vec3 kOutOfTheWay{0, 0, -1000};

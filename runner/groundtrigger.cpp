@@ -11,9 +11,16 @@ void Groundtrigger::onTriggerEnter(Collider& other) {
     GameObject& object = other.gameObject();
     if (object.compareTag("Player")) park();
     if (object.compareTag("Ground")) holdStill(gameObject());
-    if (object.compareTag("Obstacle")) {
-        transform().setPosition(transform().position() + glm::vec3(0, 0, kObstacleNudge));
-    }
+    if (object.compareTag("Obstacle")) nudgePastObstacle();
+}
+
+void Groundtrigger::nudgePastObstacle() {
+    // The parking sensor rides on this body, so its contacts reach us as well: one landing on
+    // an obstacle can arrive twice in the same step and must still move the pick-up only once.
+    const double step = time().fixedTime;
+    if (step == lastNudgeStep_) return;
+    lastNudgeStep_ = step;
+    transform().setPosition(transform().position() + glm::vec3(0, 0, kObstacleNudge));
 }
 
 void Groundtrigger::park() {

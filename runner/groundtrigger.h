@@ -24,6 +24,9 @@ public:
 
 private:
     void park();
+    void nudgePastObstacle();
+
+    double lastNudgeStep_ = -1;  ///< game time of the fixed step that last nudged it
 };
 
 }  // namespace lr
