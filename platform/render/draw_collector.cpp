@@ -47,8 +47,13 @@ void DrawCollector::gather(Engine& engine) {
     cameras_.clear();
     engine.findObjectsOfType<Camera>(cameras_);
     std::erase_if(cameras_, [](const Camera* c) { return !c->enabled(); });
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable like std::stable_sort, but without its scratch buffer, which
+    // would be an allocation every frame; a scene has a handful of cameras.
+    for (std::size_t i = 1; i < cameras_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) {
+            std::swap(cameras_[j], cameras_[j - 1]);
+        }
+    }
     drawables_.clear();
     engine.findObjectsOfType<Drawable>(drawables_);
     light_ = engine.findObjectOfType<Light>();
@@ -59,7 +64,8 @@ void DrawCollector::build(const Camera& camera, const CameraView& view, CameraSt
     transparent_.clear();
     batches_.clear();
     const Frustum frustum(view.viewProjection);
-    for (const Drawable* d : drawables_) {
+    for (std::uint32_t order = 0; order < drawables_.size(); ++order) {
+        const Drawable* d = drawables_[order];
         if (!d->enabled()) continue;
         const Mesh* mesh = d->drawMesh();
         const Material* material = d->drawMaterial();
@@ -76,7 +82,7 @@ void DrawCollector::build(const Camera& camera, const CameraView& view, CameraSt
             continue;
         }
         const float depth = (view.view * glm::vec4(centre, 1.0f)).z;
-        DrawItem item{mesh, material, d, model, depth};
+        DrawItem item{mesh, material, d, model, depth, order};
         if (material->transparent()) {
             transparent_.push_back(item);
         } else {
@@ -90,7 +96,8 @@ void DrawCollector::build(const Camera& camera, const CameraView& view, CameraSt
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.viewDepth < b.viewDepth;
+        if (a.viewDepth != b.viewDepth) return a.viewDepth < b.viewDepth;
+        return a.order < b.order;
     });
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
         const DrawItem& it = opaque_[i];
@@ -100,14 +107,15 @@ void DrawCollector::build(const Camera& camera, const CameraView& view, CameraSt
         }
         ++batches_.back().count;
     }
-    // Transparent: far to near, so each blends over what is behind it.
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const DrawItem& a, const DrawItem& b) {
-                         if (a.material->sortOffset != b.material->sortOffset) {
-                             return a.material->sortOffset < b.material->sortOffset;
-                         }
-                         return a.viewDepth > b.viewDepth;
-                     });
+    // Transparent: far to near, so each blends over what is behind it; equal depths keep the
+    // scene's order, so the picture is the same every run.
+    std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->sortOffset != b.material->sortOffset) {
+            return a.material->sortOffset < b.material->sortOffset;
+        }
+        if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
+        return a.order < b.order;
+    });
     stats.transparent = static_cast<int>(transparent_.size());
     stats.drawn = static_cast<int>(opaque_.size() + transparent_.size());
     stats.batches = static_cast<int>(batches_.size());

@@ -18,8 +18,9 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     const Drawable* source = nullptr;
-    glm::mat4 model{1.0f};  ///< mesh space to world
-    float viewDepth = 0;    ///< metres in front of the camera, to the bounds' centre
+    glm::mat4 model{1.0f};    ///< mesh space to world
+    float viewDepth = 0;      ///< metres in front of the camera, to the bounds' centre
+    std::uint32_t order = 0;  ///< place in the scene's object order: ties sort by it
 };
 
 /// A run of opaque items sharing one mesh and material: one instanced draw.

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "tests/platform/render/gl_fixture.h"
+
+namespace lr {
+namespace {
+
+class GlRendererTest : public GlFixture {
+protected:
+    Camera& addCamera(const char* name, float depth, glm::vec4 clear) {
+        GameObject& o = engine_.createObject(name);
+        Camera& c = o.addComponent<Camera>();
+        c.depth = depth;
+        c.clearMode = ClearMode::SkyColour;
+        c.backgroundColour = clear;
+        return c;
+    }
+
+    /// An unlit, see-through square filling most of the view, `z` metres ahead.
+    void addPane(const char* name, glm::vec3 colour, float z) {
+        auto material = std::make_shared<Material>();
+        material->colour = glm::vec4(colour, 0.5f);
+        material->blend = BlendMode::AlphaBlend;
+        material->lit = false;
+        material->fog = false;
+        material->doubleSided = true;
+        GameObject& o = engine_.createObject(name);
+        o.transform().setPosition({0, 0, z});
+        o.transform().setLocalScale({z, z, 1});
+        o.addComponent<MeshRenderer>(MeshBuilder::sharedQuad(), material);
+    }
+
+    Rgba8 centre() const {
+        const Image& image = grabber_->image();
+        return image.at(image.width() / 2, image.height() / 2);
+    }
+};
+
+// Each pane is drawn half over what lies behind it, so the nearer one must come last whatever
+// order the panes were made in: red (near) over blue (far) over black.
+TEST_F(GlRendererTest, SeeThroughObjectsAreDrawnBackToFront) {
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near pane made first" : "far pane made first");
+        addCamera("Camera", 0, {0, 0, 0, 1});
+        if (nearFirst) addPane("Near", {1, 0, 0}, 4);
+        addPane("Far", {0, 0, 1}, 8);
+        if (!nearFirst) addPane("Near", {1, 0, 0}, 4);
+        drawFrame();
+        EXPECT_NEAR(centre().r, 128, 3);
+        EXPECT_NEAR(centre().b, 64, 3);
+        for (const char* name : {"Camera", "Near", "Far"}) engine_.destroy(*engine_.find(name));
+        drawFrame();
+    }
+}
+
+// A camera of greater depth draws later, over the earlier ones, only inside its viewport.
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderInsideTheirViewports) {
+    struct Case {
+        float leftDepth;
+        Rgba8 leftHalf;
+    };
+    const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    for (const Case& c : {Case{1, green}, Case{-1, red}}) {
+        SCOPED_TRACE(c.leftDepth);
+        addCamera("Full", 0, {1, 0, 0, 1});
+        Camera& left = addCamera("Left", c.leftDepth, {0, 1, 0, 1});
+        left.viewport = {0, 0, 0.5f, 1};
+        const Image& image = drawFrame();
+        EXPECT_EQ(image.at(kWidth / 4, kHeight / 2), c.leftHalf);
+        EXPECT_EQ(image.at(kWidth * 3 / 4, kHeight / 2), red);
+        engine_.destroy(*engine_.find("Full"));
+        engine_.destroy(left.gameObject());
+        drawFrame();
+    }
+}
+
+TEST_F(GlRendererTest, FullscreenQuadBlendsOverTheFinishedFrame) {
+    addCamera("Camera", 0, {0, 0, 1, 1});
+    // Fades draw after the scene and the interface, before the frame is read back or shown.
+    class Fade : public EngineSystem {
+    public:
+        explicit Fade(RenderSystem& r) : renderer(r) {}
+        void interfacePass() override { renderer.drawFullscreenQuad({0, 0, 0, 0.5f}); }
+        RenderSystem& renderer;
+    };
+    engine_.addSystem(std::make_unique<Fade>(*renderer_));
+    drawFrame();
+    EXPECT_NEAR(centre().b, 128, 2);
+    EXPECT_EQ(renderer_->stats().fullscreenQuads, 1);
+}
+
+}  // namespace
+}  // namespace lr
