@@ -68,11 +68,13 @@ bool anyButton(const char* call, const GuiRect& rect, std::string_view text, con
 }
 
 // ImGui edits a fixed buffer: room for the limit in any UTF-8 (4 bytes a character), or for
-// what is there and a paste when there is no limit.
+// what is there and a paste when there is no limit (or a limit no one-line field needs).
 std::vector<char>& fieldBuffer(const std::string& text, int maxLength) {
+    constexpr int kRoomyLimit = 1024;
     static thread_local std::vector<char> buffer;
-    const std::size_t room =
-        maxLength > 0 ? static_cast<std::size_t>(maxLength) * 4 + 1 : text.size() + 1024;
+    const std::size_t room = maxLength > 0 && maxLength <= kRoomyLimit
+                                 ? static_cast<std::size_t>(maxLength) * 4 + 1
+                                 : text.size() + kRoomyLimit;
     buffer.assign(std::max(room, text.size() + 1), '\0');
     std::copy(text.begin(), text.end(), buffer.begin());
     return buffer;

@@ -14,6 +14,8 @@ class Texture;
 /// The calls components make inside onGui(). Rectangles are pixels from the TOP-LEFT of the
 /// screen, y down; font sizes are pixels. A button fires when a press that began on it is
 /// released over it (a mouse click, or a finger lifted on a phone), in one pass of the frame.
+/// Widgets are told apart by kind, text and picture, and only among equals by the order they
+/// are drawn in: one that appears or goes between passes does not take another's press.
 ///
 /// Called outside an interface pass a widget does nothing and returns false, after a
 /// contract error in the log (once per call). A rectangle without area (NaN, width or height
@@ -37,7 +39,8 @@ public:
     /// It takes the focus when pressed and gets typed text while it has it. After every edit
     /// `onEdit` may rewrite the text (to drop characters a name may not hold); what it leaves
     /// is what the field shows. Returns true in a pass where the text changed. While the
-    /// field has the focus, changes the caller makes to `text` do not show.
+    /// field has the focus, changes the caller makes to `text` do not show. The text sits at
+    /// the left, centred vertically, whatever the style's alignment.
     static bool textField(const GuiRect& rect, std::string& text, int maxLength,
                           const GuiStyle& style = GuiStyle::textField(),
                           const std::function<void(std::string&)>& onEdit = {});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "platform/render/texture.h"
 #include "platform/ui/interface_system.h"
@@ -74,9 +75,10 @@ void GuiPainter::text(const GuiRect& r, std::string_view text, const GuiStyle& s
 }
 
 void GuiPainter::image(const GuiRect& r, const Texture& texture, float alpha) {
-    list_->AddImage(system_.textureName(texture), ImVec2(r.x, r.y),
-                    ImVec2(r.x + r.width, r.y + r.height), kTopLeftUv, kBottomRightUv,
-                    colorOf(glm::vec4(1.0f), std::clamp(alpha, 0.0f, 1.0f)));
+    list_->AddImage(
+        system_.textureName(texture), ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height),
+        kTopLeftUv, kBottomRightUv,
+        colorOf(glm::vec4(1.0f), std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f));
 }
 
 void GuiPainter::imageFitted(const GuiRect& r, const Texture& texture) {

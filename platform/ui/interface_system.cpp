@@ -13,7 +13,7 @@
 namespace lr {
 
 InterfaceSystem* InterfaceSystem::active_ = nullptr;
-InterfaceSystem* InterfaceSystem::latest_ = nullptr;
+std::vector<InterfaceSystem*> InterfaceSystem::live_;
 
 namespace {
 
@@ -46,8 +46,7 @@ InterfaceSystem::InterfaceSystem(Engine& engine, InterfaceConfig config)
     }
     idCounts_.reserve(64);
     items_.reserve(64);
-    previousLatest_ = latest_;
-    latest_ = this;
+    live_.push_back(this);
 }
 
 InterfaceSystem::~InterfaceSystem() {
@@ -57,8 +56,7 @@ InterfaceSystem::~InterfaceSystem() {
         renderer_.reset();
     }
     if (active_ == this) active_ = nullptr;
-    // Systems die in the reverse order of making, so the one made before becomes the newest.
-    if (latest_ == this) latest_ = previousLatest_;
+    std::erase(live_, this);
 }
 
 bool InterfaceSystem::attachWindow(Window& window, const char* glslVersion) {

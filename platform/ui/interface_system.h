@@ -81,7 +81,7 @@ public:
     /// The system whose pass is running; null outside interface passes.
     static InterfaceSystem* active() { return active_; }
     /// The newest live system, for questions asked outside a pass (screen size in start()).
-    static InterfaceSystem* latest() { return latest_; }
+    static InterfaceSystem* latest() { return live_.empty() ? nullptr : live_.back(); }
 
     // --- Used by Gui while a pass runs ----------------------------------------------------
     /// A widget's ImGui id: widgets of the same kind, text and picture are told apart by
@@ -125,10 +125,8 @@ private:
     std::size_t itemCount_ = 0;
     std::vector<std::string> rejected_;
 
-    InterfaceSystem* previousLatest_ = nullptr;
-
     static InterfaceSystem* active_;
-    static InterfaceSystem* latest_;
+    static std::vector<InterfaceSystem*> live_;  ///< in the order made; engines may overlap
 };
 
 }  // namespace lr
