@@ -110,10 +110,13 @@ void Loopingtrack::advanceBoosterPiece() {
     Nextpiece = Boosterpiece;
 }
 
+int Loopingtrack::avoidRepeat(int drawn, int last) {
+    if (drawn != last) return drawn;
+    return drawn <= 1 ? 2 : drawn - 1;
+}
+
 void Loopingtrack::drawNextPiece() {
-    int a = random().range(0, Piececount);
-    // Two different pieces never follow each other: a repeat is nudged to a neighbour.
-    if (a == Lastpiece) a = a <= 1 ? 2 : a - 1;
+    const int a = avoidRepeat(random().range(0, Piececount), Lastpiece);
     Nextpiece = Lastpiece = a;
     Themedata.push_back(a);
 }
@@ -226,23 +229,39 @@ void Loopingtrack::dropByLevel(const std::vector<Ref<GameObject>>& pickups,
     }
 }
 
+void Loopingtrack::DropDouble() {
+    dropByLevel(Doublepwr, SavedKeys::DoubleLevelKey, kDoubleDrop);
+}
+void Loopingtrack::DropMagnet() {
+    dropByLevel(Magnetpwr, SavedKeys::MagnetLevelKey, kMagnetDrop);
+}
+void Loopingtrack::DropKey() {
+    dropByLevel(Keypwr, SavedKeys::KeyLevelKey, kKeyDrop);
+}
+void Loopingtrack::DropBooster() {
+    dropByLevel(Boosterpwr, SavedKeys::RocketLevelKey, kBoosterDrop);
+}
+void Loopingtrack::DropShield() {
+    dropByLevel(Shieldpwr, SavedKeys::ShieldLevelKey, kShieldDrop);
+}
+
 void Loopingtrack::DropUpgradedPowers() {
     for (int i = 0; i < 3; ++i) {
         switch (random().range(0, 5)) {
             case 0:
-                dropByLevel(Doublepwr, SavedKeys::DoubleLevelKey, kDoubleDrop);
+                DropDouble();
                 break;
             case 1:
-                dropByLevel(Magnetpwr, SavedKeys::MagnetLevelKey, kMagnetDrop);
+                DropMagnet();
                 break;
             case 2:
-                dropByLevel(Keypwr, SavedKeys::KeyLevelKey, kKeyDrop);
+                DropKey();
                 break;
             case 3:
-                dropByLevel(Boosterpwr, SavedKeys::RocketLevelKey, kBoosterDrop);
+                DropBooster();
                 break;
             default:
-                dropByLevel(Shieldpwr, SavedKeys::ShieldLevelKey, kShieldDrop);
+                DropShield();
                 break;
         }
     }

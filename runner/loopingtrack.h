@@ -88,6 +88,17 @@ public:
     void LayNextPiece();
     void DropRandomPower();
     void DropUpgradedPowers();
+    /// One kind's upgrade drop: its item 0, when parked, goes the distance its stored level
+    /// gives ahead of the rider; levels outside 1..5 drop nothing.
+    void DropDouble();
+    void DropMagnet();
+    void DropKey();
+    void DropBooster();
+    void DropShield();
+
+    /// The piece laid next after drawing `drawn` when `last` was laid before: a repeat is
+    /// nudged to a neighbour (0 and 1 go to 2, the rest one down), so no piece follows itself.
+    static int avoidRepeat(int drawn, int last);
 
 private:
     Player* rider() const;
