@@ -63,7 +63,7 @@ bool anyButton(const char* call, const GuiRect& rect, std::string_view text, con
     item.texture = image ? image : state.background.get();
     item.hovered = hovered;
     item.held = held;
-    item.fired = fired;
+    item.fired |= fired;
     return fired;
 }
 
@@ -171,7 +171,7 @@ bool Gui::textField(const GuiRect& rect, std::string& text, int maxLength, const
     item.texture = state.background.get();
     item.hovered = hovered;
     item.held = focused;
-    item.fired = changed;
+    item.fired |= changed;
     return changed;
 }
 

@@ -21,7 +21,7 @@ struct GuiItem {
     const Texture* texture = nullptr;  ///< the image or background it drew; may dangle later
     bool hovered = false;              ///< the pointer was over it
     bool held = false;                 ///< pressed on it and not yet released (fields: focused)
-    bool fired = false;  ///< it returned true (a click, a held repeat button, an edit)
+    bool fired = false;  ///< it returned true in some pass of this frame (a click, an edit...)
     bool rotated = false;
 };
 

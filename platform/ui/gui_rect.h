@@ -19,6 +19,7 @@ struct GuiRect {
     bool contains(float px, float py) const {
         return px >= x && px < x + width && py >= y && py < y + height;
     }
+    bool operator==(const GuiRect&) const = default;
     float centerX() const { return x + width * 0.5f; }
     float centerY() const { return y + height * 0.5f; }
 };

@@ -149,13 +149,18 @@ void* InterfaceSystem::textureName(const Texture& texture) {
 GuiItem& InterfaceSystem::record(GuiItemKind kind, const GuiRect& rect, std::string_view text) {
     if (itemCount_ == items_.size()) items_.emplace_back();
     GuiItem& item = items_[itemCount_++];
+    // A click fires in the frame's first pass, but tools read the last: the slot still holds
+    // this widget as the pass before drew it, so what fired then is carried over.
+    const bool firedEarlier =
+        pass_ > 0 && item.fired && item.kind == kind && item.rect == rect && item.text == text;
     item.kind = kind;
     item.rect = rect;
     item.center = {rect.centerX(), rect.centerY()};
     matrix_.apply(item.center.x, item.center.y);
     item.text.assign(text);
     item.texture = nullptr;
-    item.hovered = item.held = item.fired = false;
+    item.hovered = item.held = false;
+    item.fired = firedEarlier;
     item.rotated = !matrix_.isIdentity();
     return item;
 }

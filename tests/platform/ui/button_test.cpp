@@ -88,6 +88,9 @@ TEST_F(Buttons, LastPassShowsWhatWasDrawnForTheAutopilot) {
     input.injectPointerUp(ui.pointerPositionOf(*play));
     frame();
     EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui.findItem("Play")->fired) << "the last pass tells of the first pass's click";
+    frame();
+    EXPECT_FALSE(ui.findItem("Play")->fired);
 }
 
 // A press belongs to the button it began on, even when a widget drawn before it appears or
