@@ -18,6 +18,7 @@
 #include "platform/render/window_input.h"
 #include "platform/render/window_system.h"
 #include "platform/store/store_system.h"
+#include "platform/ui/interface_system.h"
 #include "runner/run_record.h"
 
 namespace lr {
@@ -87,6 +88,9 @@ void GameApp::addDrawingSystems() {
     } else {
         renderer_ = &engine_->addSystem(std::make_unique<NullRenderer>(*engine_));
     }
+    // After the renderer: it draws over the scene, and its GL objects go first.
+    auto& ui = engine_->addSystem(std::make_unique<InterfaceSystem>(*engine_));
+    if (window_) ui.attachWindow(*window_);
     // Last, so the picture it reads has everything drawn before it on it.
     if (options_.screenshot && window_) {
         screenshot_ = &engine_->addSystem(std::make_unique<ScreenshotTaker>(
