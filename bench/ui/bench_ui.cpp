@@ -1,6 +1,7 @@
 // Prints the cost of building the interface (fonts baked) and of one headless frame of a
 // menu-sized interface (two passes of 30 widgets, a finger tapping now and then), and the
-// heap allocations a frame makes once it is going, ImGui's own included.
+// heap allocations a frame makes once it is going, ImGui's own included. With a display
+// (xvfb-run -a) it also draws the same menu at 1280x720 and prints whole-frame times.
 #include <imgui.h>
 
 #include <algorithm>
@@ -16,7 +17,9 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/interface_system.h"
 
@@ -84,26 +87,23 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-int main() {
-    constexpr int kFrames = 6000;
-    ImGui::SetAllocatorFunctions(countedAlloc, countedFree);
-    lr::Engine engine;
-    auto& input = engine.addSystem(std::make_unique<lr::Input>());
-    const auto b0 = std::chrono::steady_clock::now();
-    engine.addSystem(std::make_unique<lr::InterfaceSystem>(engine));
-    const double buildMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count();
-    Menu& menu = engine.createObject("menu").addComponent<Menu>();
-    engine.runFor(1.0);  // warm up: starts, first passes, a tap
-    const glm::vec2 play(110, 720 - 35);
-    input.injectPointerDown(play);
-    input.injectPointerUp(play);
-    engine.runFor(0.2);
+namespace {
 
+struct Timing {
+    double median = 0, p99 = 0;
+    long allocations = 0;
+    int clicks = 0;
+};
+
+// Frames of the menu with a tap a second; the engine is warmed up first.
+Timing measure(lr::Engine& engine, lr::Input& input, int frames) {
+    Menu& menu = engine.createObject("menu").addComponent<Menu>();
+    engine.runFor(1.0);  // starts, first passes, first uploads
+    const glm::vec2 play(110, 720 - 35);
     std::vector<double> perFrame;
-    perFrame.reserve(kFrames);
+    perFrame.reserve(static_cast<std::size_t>(frames));
     const long allocationsBefore = gAllocations.load();
-    for (int f = 0; f < kFrames; ++f) {
+    for (int f = 0; f < frames; ++f) {
         if (f % 60 == 0) input.injectPointerDown(play);
         if (f % 60 == 5) input.injectPointerUp(play);
         const auto t0 = std::chrono::steady_clock::now();
@@ -112,13 +112,60 @@ int main() {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
-    const long allocations = gAllocations.load() - allocationsBefore;
+    Timing t;
+    t.allocations = gAllocations.load() - allocationsBefore;
     std::sort(perFrame.begin(), perFrame.end());
+    t.median = perFrame[perFrame.size() / 2];
+    t.p99 = perFrame[perFrame.size() * 99 / 100];
+    t.clicks = menu.clicks;
+    return t;
+}
+
+void headless() {
+    constexpr int kFrames = 6000;
+    lr::Engine engine;
+    auto& input = engine.addSystem(std::make_unique<lr::Input>());
+    const auto b0 = std::chrono::steady_clock::now();
+    engine.addSystem(std::make_unique<lr::InterfaceSystem>(engine));
+    const double buildMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count();
+    const Timing t = measure(engine, input, kFrames);
     std::printf("interface build (DejaVu baked at %zu sizes): %.1f ms\n",
                 std::size(lr::GuiFonts::kBakedSizes), buildMs);
     std::printf("headless interface frame, 2 passes of 30 widgets: median %.1f us, p99 %.1f us\n",
-                perFrame[perFrame.size() / 2], perFrame[perFrame.size() * 99 / 100]);
+                t.median, t.p99);
     std::printf("heap allocations per frame after warm-up: %.3f (clicks seen: %d)\n",
-                static_cast<double>(allocations) / kFrames, menu.clicks);
+                static_cast<double>(t.allocations) / kFrames, t.clicks);
+}
+
+void drawn() {
+    constexpr int kFrames = 600;
+    lr::Log windowLog;
+    auto window =
+        lr::Window::open({.title = "bench_ui", .vsync = false, .hidden = true}, windowLog);
+    if (!window) {
+        std::printf("no window (%s): drawn figures skipped\n", windowLog.lines().back().c_str());
+        return;
+    }
+    auto engine = std::make_unique<lr::Engine>();
+    auto& input = engine->addSystem(std::make_unique<lr::Input>());
+    input.setScreenSize(window->drawableSize());
+    engine->addSystem(std::make_unique<lr::GlRenderer>(*engine, *window));
+    engine->addSystem(std::make_unique<lr::InterfaceSystem>(*engine)).attachWindow(*window);
+    const Timing t = measure(*engine, input, kFrames);
+    std::printf("drawn frame at %dx%d, interface only (%s): median %.2f ms, p99 %.2f ms\n",
+                window->drawableSize().x, window->drawableSize().y,
+                windowLog.lines().back().c_str(), t.median / 1000.0, t.p99 / 1000.0);
+    std::printf("heap allocations per drawn frame: %.3f\n",
+                static_cast<double>(t.allocations) / kFrames);
+    engine.reset();  // its GL objects go while the context lives
+}
+
+}  // namespace
+
+int main() {
+    ImGui::SetAllocatorFunctions(countedAlloc, countedFree);
+    headless();
+    if (std::getenv("DISPLAY")) drawn();
     return 0;
 }
