@@ -1,10 +1,18 @@
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/drawable.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "progress/menu_new.h"
+#include "race/tarn_multi_manager.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
 #include "runner/saved_keys.h"
@@ -178,6 +186,66 @@ TEST_F(RunTest, LeavingTheGroundAndLandingAgainTrackGroundedAndTheLandingPoint) 
     EXPECT_TRUE(p.Isgrounded);
     EXPECT_LT(p.PositionGrnd.y, kRiderStart.y + 0.5f) << "where it landed, not where it left";
     EXPECT_GT(p.PositionGrnd.z, 50.0f);
+}
+
+// --- Respawn, looks and the race's finish -------------------------------------------------------
+
+TEST_F(RunTest, CamtriggerRespawnsAboveTheLastGroundAtTheSavePointWithTheSpeedBack) {
+    Player& p = spawnRider();
+    skipIntro();
+    touch(p, trigger("Checkpoint", "Savepoint", {0, 1, 300}));
+    const double fell = engine.time().time;
+    touch(p, trigger("Camtrigger", "Untagged", {100, 1, 0}));
+    runFor(fell + 5.9 - engine.time().time);
+    ASSERT_GT(p.transform().position().z, 320.0f);
+    const glm::vec3 ground = p.PositionGrnd;
+    p.speed = 0;  // as a stop on falling would leave it
+    for (int i = 0; i < 30 && p.transform().position().z > 310.0f; ++i) frames(1);
+    EXPECT_NEAR(p.transform().position().y, ground.y + 15.0f, 0.5f);
+    EXPECT_NEAR(p.transform().position().z, 300.0f, 1.0f);
+    frames(2);
+    EXPECT_FALSE(p.Isstop);
+    EXPECT_EQ(p.speed, Player::Playervelocity);
+    EXPECT_EQ(p.speed, 45.0f);
+}
+
+TEST_F(RunTest, LookChangerLendsTheLookNamedByItsTextureForTenSeconds) {
+    Player& p = spawnRider(1);
+    GameObject& changer = solid("Lookchanger", "Changecharacter", {30, 1, 0}, glm::vec3(2.0f));
+    auto material = std::make_shared<Material>();
+    material->name = "Character3";
+    changer.addComponent<MeshRenderer>().setSharedMaterial(material);
+    p.Boardanim[2]->setInteger("AnimCount", Player::kPoseRun);
+
+    hit(p, changer);
+    EXPECT_EQ(p.Charindexvalue, 2);
+    EXPECT_FALSE(p.looks[0]->activeSelf());
+    EXPECT_TRUE(p.looks[2]->activeSelf());
+    EXPECT_EQ(p.anim[2]->getInteger("AnimCount"), Player::kPoseRun) << "the board's pose carries";
+    runFor(10.1);
+    EXPECT_EQ(p.Charindexvalue, 0);
+    EXPECT_TRUE(p.looks[0]->activeSelf());
+    EXPECT_FALSE(p.looks[2]->activeSelf());
+}
+
+TEST_F(RunTest, RaceRiderStopsAtTheEndOnceAndReportsItsPlace) {
+    Menu_New::Ismultiplayer = true;
+    Player& p = spawnRider();
+    EXPECT_EQ(TarnMultiManager::MyGameState, GameState::Playing);
+    runFor(1.5);
+    // "sync_" + the position with two decimals + "_" + the lane.
+    const std::regex sync(R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1)");
+    EXPECT_TRUE(std::regex_match(TarnMultiManager::outgoingMessage, sync))
+        << TarnMultiManager::outgoingMessage;
+
+    touch(p, trigger("TheEnd", "Untagged", {100, 1, 0}));
+    EXPECT_TRUE(p.Isstop);
+    EXPECT_EQ(TarnMultiManager::MyGameState, GameState::Finished);
+    frames(2);
+    EXPECT_EQ(p.gameObject().getComponent<Rigidbody>(), nullptr) << "the body is gone";
+    const float stoppedAt = p.transform().position().z;
+    runFor(1.0);
+    EXPECT_EQ(p.transform().position().z, stoppedAt);
 }
 
 }  // namespace

@@ -116,6 +116,46 @@ TEST_F(RunTest, LaneChangeInTheAirHasNoHopNoLeanAndNoReturnPose) {
     EXPECT_GT(p.transform().position().x, 1.0f) << "it still moves sideways";
 }
 
+// --- Finger gestures --------------------------------------------------------------------------
+
+struct GestureCase {
+    const char* what;
+    glm::vec2 drag;
+    bool moveFrameBetween;  // false: a flick that begins and lifts with nothing between
+    int index;
+    bool slides;
+};
+
+class GestureTest : public RunTest, public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(GestureTest, AFingerDragIsReadAsTheSwipeItsLongerSideGives) {
+    const GestureCase& c = GetParam();
+    Player& p = spawnRider();
+    skipIntro();
+    const glm::vec2 from(640, 360);
+    input.injectTouch(3, TouchPhase::Began, from);
+    frames(1);
+    if (c.moveFrameBetween) {
+        input.injectTouch(3, TouchPhase::Moved, from + c.drag);
+        frames(1);
+    }
+    input.injectTouch(3, TouchPhase::Ended, from + c.drag);
+    frames(2);
+    EXPECT_EQ(p.Index, c.index) << c.what;
+    EXPECT_EQ(p.Isslide, c.slides) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, GestureTest,
+    ::testing::Values(GestureCase{"right", {80, 30}, true, 2, false},
+                      GestureCase{"left", {-80, -30}, true, 0, false},
+                      GestureCase{"down", {20, -90}, true, 1, true},
+                      GestureCase{
+                          "up is a jump, which this rider does not do", {0, 90}, true, 1, false},
+                      GestureCase{"a tap", {3, -4}, true, 1, false},
+                      GestureCase{"a diagonal tie is sideways", {60, 60}, true, 2, false},
+                      GestureCase{"a flick seen only as it lifts", {-70, 0}, false, 0, false}));
+
 // --- The distance shown ----------------------------------------------------------------------
 
 class DistanceTest : public RunTest, public ::testing::WithParamInterface<int> {};
