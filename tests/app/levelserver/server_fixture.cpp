@@ -1,5 +1,7 @@
 #include "tests/app/levelserver/server_fixture.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/levelserver/server_log.h"
@@ -62,7 +64,11 @@ void ServerTest::startServer(ServerConfig config) {
     ServerClock clock{[this] { return now_.load(); }, [this] { return steadyMs_.load(); }};
     server_ = std::make_unique<LevelServer>(config, clock);
     ASSERT_TRUE(server_->bind());
-    thread_ = std::thread([this] { server_->run(); });
+    serverDone_ = false;
+    thread_ = std::thread([this] {
+        server_->run();
+        serverDone_ = true;
+    });
     client_ = newClient();
 }
 
@@ -77,7 +83,18 @@ std::unique_ptr<httplib::Client> ServerTest::newClient() const {
 void ServerTest::stopServer() {
     client_.reset();
     if (server_) server_->stop();
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+        // A server that ignores stop() would block the join for good; fail in seconds instead.
+        // (A stop that came before httplib's accept loop had started once did exactly that.)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!serverDone_ && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!serverDone_) {
+            std::fprintf(stderr, "the level server did not stop within 10 s of stop()\n");
+            std::abort();
+        }
+        thread_.join();
+    }
     server_.reset();
 }
 

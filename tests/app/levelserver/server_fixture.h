@@ -77,6 +77,7 @@ private:
     std::string db_;
     std::unique_ptr<LevelServer> server_;
     std::thread thread_;
+    std::atomic<bool> serverDone_ = false;
     std::unique_ptr<httplib::Client> client_;
 };
 

@@ -80,6 +80,7 @@ TEST_P(UploadTest, RefusesTextsThatAreNotLevelsAndStoresNothing) {
          "<levels skyno='1_0'><el name='Ramp' xx='0' yy='0' rotz='0'>x</el></levels>"},
         {"text in root", "<levels skyno='1_0'>hi" + piece + "</levels>"},
         {"two roots", "<levels skyno='1_0'></levels><levels skyno='1_0'></levels>"},
+        {"leading text", "junk<levels skyno='1_0'></levels>"},
         {"trailing text", "<levels skyno='1_0'></levels>junk"},
         {"entity from a DTD",
          "<!DOCTYPE levels [<!ENTITY a 'Ramp'>]><levels skyno='1_0'><el name='&a;' xx='0' yy='0' "
