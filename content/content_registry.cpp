@@ -1,6 +1,7 @@
 #include "content/content_registry.h"
 
 #include "content/scenes/render_test_scene.h"
+#include "content/scenes/run_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "platform/core/engine.h"
 
@@ -9,6 +10,7 @@ namespace lr {
 void registerContent(Engine& engine, const ContentConfig& config) {
     registerSplashScene(engine.scenes(), config);
     registerRenderTestScene(engine.scenes());
+    registerRunScene(engine, config);
 }
 
 }  // namespace lr

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace lr::run_layers {
+
+/// The physics layers of the run. The rider's rules name 1, 9, 10 and 12; the rest are ours.
+inline constexpr int kDefault = 0;  ///< ground and pick-ups
+inline constexpr int kRider = 1;
+inline constexpr int kSlideBarriers = 9;
+inline constexpr int kObstacles = 10;
+/// Coins live apart from the default layer, which the booster switches off for the rider, so
+/// the sky coins of a booster flight can still be taken.
+inline constexpr int kCoins = 11;
+inline constexpr int kBoosterGround = 12;
+/// Bodies of things that hop across the road: they land on the ground but pass through the
+/// rider, whose contact with them is their trigger child on the default layer.
+inline constexpr int kProps = 13;
+
+}  // namespace lr::run_layers

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace lr::run_tuning {
+
+/// The rider's speed for its first four seconds, before the first speed step: a slow roll-in
+/// while the camera swings round, so the start reads as a start and not as a teleport.
+inline constexpr float kFirstSpeed = 10.0f;
+
+/// Mass 1 makes the rider's pushes read directly as speeds: the 800 hop of a lane change is
+/// 800 · 0.02 = 16 units per second up, which under gravity 100 peaks at 1.3 units and is back
+/// on the ground in a third of a second: visible, short, and never long enough to miss a lane.
+inline constexpr float kRiderMass = 1.0f;
+
+/// The rider's solid body: a capsule, so seams between ground pieces roll under it instead of
+/// catching a box edge at speed 85. About a person's height on the game's scale (lanes are 6.5
+/// apart, so a radius of 1 leaves clear air between a rider and a neighbouring lane's block).
+inline constexpr float kRiderRadius = 1.0f;
+inline constexpr float kRiderHeight = 4.2f;
+/// The trigger volume that takes coins and pick-ups: a little wider than the body, so a coin
+/// touched at the edge of the rider's reach is taken, but narrower than half a lane, so a
+/// neighbouring lane's coins are not.
+inline constexpr glm::vec3 kRiderTriggerSize{2.6f, 4.6f, 2.6f};
+/// The slope sensor sits under the board and reaches a little ahead, so the tilt starts as
+/// the board meets the incline.
+inline constexpr glm::vec3 kSlopeSensorSize{1.6f, 1.0f, 3.0f};
+
+/// The magnet collector: the two outer lanes from the middle, with room to spare, and far
+/// enough ahead that coins fly in before the rider reaches them.
+inline constexpr glm::vec3 kMagnetReach{22.0f, 10.0f, 40.0f};
+
+/// Where the single-run rider starts: on the run-up before the first piece, far enough back
+/// that the eight seconds of the start (when swipes are ignored) end just before it.
+inline constexpr glm::vec3 kRiderStart{0.0f, 3.0f, -150.0f};
+
+/// Flying coins the magnet can have in the air at once: a row of ten caught within 0.75 s.
+inline constexpr int kFlyingCoinPool = 12;
+
+/// Width of the road: three lanes of 6.5 and a pavement either side.
+inline constexpr float kRoadWidth = 22.0f;
+inline constexpr float kLaneWidth = 6.4f;
+
+}  // namespace lr::run_tuning

@@ -1,0 +1,212 @@
+#include "content/scenes/run_scene.h"
+
+#include <string>
+
+#include "content/prefabs/coin_prefabs.h"
+#include "content/prefabs/player_prefab.h"
+#include "content/run/run_layers.h"
+#include "content/run/run_tuning.h"
+#include "content/track/pickup_builder.h"
+#include "content/track/piece_builder.h"
+#include "content/track/run_art.h"
+#include "platform/core/engine.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/services/ad_service.h"
+#include "platform/tween/tween_system.h"
+#include "presentation/camcontrol.h"
+#include "presentation/follow_camera.h"
+#include "runner/autopilot.h"
+#include "runner/leveltarget.h"
+#include "runner/loopingtrack.h"
+#include "runner/player.h"
+#include "runner/poolmanager.h"
+
+namespace lr {
+
+namespace {
+
+namespace layers = run_layers;
+namespace tuning = run_tuning;
+
+/// Where pieces wait before the track first lays them: below and behind everything.
+constexpr glm::vec3 kUnlaid{0, -400, -3000};
+
+void ensureSystems(Engine& engine) {
+    if (!engine.system<PhysicsWorld>()) engine.addSystem(std::make_unique<PhysicsWorld>(engine));
+    if (!engine.system<TweenSystem>()) engine.addSystem(std::make_unique<TweenSystem>(engine));
+    if (!engine.system<AdService>()) engine.addSystem(std::make_unique<AdService>());
+}
+
+void setUpPhysics(Engine& engine) {
+    PhysicsWorld& physics = *engine.system<PhysicsWorld>();
+    physics.setGravity(Player::kGravity);
+    // Props hop on the road but the rider rides through them.
+    physics.ignoreLayerCollision(layers::kRider, layers::kProps, true);
+    // Coins and pick-ups never push anything.
+    physics.ignoreLayerCollision(layers::kCoins, layers::kProps, true);
+}
+
+GameObject& textObject(Engine& engine, Transform& parent, const char* name, const glm::vec3& at,
+                       float size, const glm::vec4& colour) {
+    GameObject& o = engine.createObject(name);
+    o.transform().setParent(&parent, false);
+    o.transform().setLocalPosition(at);
+    auto& text = o.addComponent<TextMesh>();
+    text.setCharacterSize(size);
+    text.setAnchor(TextAnchor::MiddleCenter);
+    text.setColour(colour);
+    text.material().depthTest = false;
+    text.material().sortOffset = 10;
+    return o;
+}
+
+GameObject& buildCamera(Engine& engine) {
+    GameObject& cameraObject = engine.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition(tuning::kRiderStart + glm::vec3(0, 9, -17));
+    Camera& camera = cameraObject.addComponent<Camera>();
+    camera.clearMode = ClearMode::SkyGradient;
+    camera.skyTop = {0.16f, 0.28f, 0.62f, 1};
+    camera.skyBottom = {0.98f, 0.70f, 0.48f, 1};
+    // Two slots ahead are laid at most 522 on; the fog closes before the road runs out.
+    camera.fog = {true, {0.92f, 0.72f, 0.58f}, 140, 470};
+    camera.fieldOfView = 62;
+    camera.farClip = 700;
+    cameraObject.addComponent<Camcontrol>();
+    cameraObject.addComponent<FollowCamera>();
+    return cameraObject;
+}
+
+void buildHud(Engine& engine, GameObject& camera) {
+    // Until the run display has its own interface, the counters are text hung in front of the
+    // camera, where the screen's top corners are.
+    Transform& eye = camera.transform();
+    GameObject& hud = engine.createObject("Leveltarget");
+    auto& target = hud.addComponent<Leveltarget>();
+    target.Playercoinstext =
+        textObject(engine, eye, "Playercoinstext", {-3.4f, 2.0f, 5}, 0.45f, {1, 0.85f, 0.2f, 1});
+    target.Playerdistancetext =
+        textObject(engine, eye, "Playerdistancetext", {3.4f, 2.0f, 5}, 0.45f, {1, 1, 1, 1});
+    GameObject& over = textObject(engine, eye, "GameOver", {0, 0.4f, 5}, 0.9f, {1, 0.3f, 0.3f, 1});
+    over.getComponent<TextMesh>()->setText("GAME OVER");
+    // The coin flash: a gold disc by the coin counter that pops when a coin is taken.
+    GameObject& flash = engine.createObject("Coineffect");
+    flash.transform().setParent(&eye, false);
+    flash.transform().setLocalPosition({-4.4f, 2.0f, 5});
+    flash.transform().setLocalEulerAngles({90, 0, 0});
+    flash.addComponent<MeshRenderer>(RunArt::get().coin, RunArt::get().coinGold);
+}
+
+void buildLight(Engine& engine) {
+    GameObject& sun = engine.createObject("Sun");
+    sun.transform().setEulerAngles({38, -30, 0});
+    Light& light = sun.addComponent<Light>();
+    light.colour = {1.0f, 0.92f, 0.8f};
+    light.intensity = 0.8f;
+    light.ambient = {0.46f, 0.45f, 0.52f};
+    // A sun low over the street's far end.
+    GameObject& disc = engine.createObject("SunDisc");
+    disc.transform().setParent(&engine.find("Main Camera")->transform(), false);
+    disc.transform().setLocalPosition({-120, 70, 600});
+    disc.transform().setLocalEulerAngles({-90, 0, 0});
+    auto glow = RunArt::flat({1.0f, 0.85f, 0.55f, 1}, "sun");
+    glow->lit = false;
+    glow->fog = false;
+    disc.transform().setLocalScale({60, 1, 60});
+    disc.addComponent<MeshRenderer>(RunArt::get().cylinder, glow);
+}
+
+void buildStartRoad(Engine& engine) {
+    // The run-up the rider rolls along during its start, before the first piece at z = 0.
+    const RunArt& art = RunArt::get();
+    GameObject& road = engine.createObject("Ground");
+    road.setTag("Ground");
+    road.transform().setPosition({0, -0.5f, -120});
+    road.transform().setLocalScale({22, 1, 240});
+    road.addComponent<MeshRenderer>(art.box, art.asphalt);
+    road.addComponent<BoxCollider>();
+}
+
+GameObject& slot(Engine& engine, const char* name) {
+    GameObject& s = engine.createObject(name);
+    auto& box = s.addComponent<BoxCollider>();
+    box.setSize({22, 10, 2});
+    box.setIsTrigger(true);
+    return s;
+}
+
+void buildGroups(Engine& engine, Loopingtrack& track) {
+    PieceBuilder builder(engine);
+    for (int group = 1; group <= 2; ++group) {
+        auto& list = group == 1 ? track.Group1 : track.Group2;
+        int index = 0;
+        for (const auto* set : {&ordinaryPieces(), &boosterPieces()}) {
+            for (const PieceLayout& layout : *set) {
+                GameObject& piece = builder.build(
+                    layout, "Piece" + std::to_string(group) + "_" + std::to_string(index));
+                if (set == &boosterPieces()) {
+                    builder.addSkyCoins(piece);
+                    for (auto& row : builder.skyRows()) track.Topcoinsgroup.push_back(row);
+                }
+                piece.transform().setPosition(kUnlaid + glm::vec3(0, 0, -300.0f * index));
+                list.emplace_back(piece);
+                ++index;
+            }
+        }
+    }
+}
+
+void buildPickups(Engine& engine, Loopingtrack& track) {
+    const std::pair<PickupKind, std::vector<Ref<GameObject>>*> kinds[] = {
+        {PickupKind::Booster, &track.Boosterpwr}, {PickupKind::Magnet, &track.Magnetpwr},
+        {PickupKind::Double, &track.Doublepwr},   {PickupKind::Key, &track.Keypwr},
+        {PickupKind::Shield, &track.Shieldpwr},
+    };
+    for (const auto& [kind, list] : kinds) {
+        for (int i = 0; i < 3; ++i) list->emplace_back(buildPickup(engine, kind, i));
+    }
+    track.Changecharacterobject = buildLookChanger(engine);
+}
+
+void buildRun(Engine& engine, const ContentConfig& config) {
+    ensureSystems(engine);
+    setUpPhysics(engine);
+    GameObject& camera = buildCamera(engine);
+    buildLight(engine);
+    buildHud(engine, camera);
+    buildStartRoad(engine);
+
+    GameObject& pool = engine.createObject("Poolmanager");
+    auto& coins = pool.addComponent<Poolmanager>();
+    coins.Poolobject = kFlyingCoinPrefab;
+    coins.Pooledcount = tuning::kFlyingCoinPool;
+
+    GameObject& trackObject = engine.createObject("Track");
+    GameObject& start = engine.createObject("Playerposition");
+    start.transform().setPosition(tuning::kRiderStart);
+    auto& track = trackObject.addComponent<Loopingtrack>();
+    track.Playerposition = start;
+    track.Point1 = slot(engine, "Point1");
+    track.Point2 = slot(engine, "Point2");
+    track.Piecelength = PieceBuilder::kPieceLength;
+    buildGroups(engine, track);
+    buildPickups(engine, track);
+
+    if (config.autoplay) engine.createObject("Autopilot").addComponent<Autopilot>();
+}
+
+}  // namespace
+
+void registerRunScene(Engine& engine, const ContentConfig& config) {
+    registerPlayerPrefab(engine.prefabs());
+    registerCoinPrefabs(engine.prefabs());
+    engine.scenes().add(
+        {kRunSceneName, kRunSceneBuildIndex, [config](Engine& e) { buildRun(e, config); }});
+}
+
+}  // namespace lr

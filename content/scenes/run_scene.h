@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/content_config.h"
+
+namespace lr {
+
+class Engine;
+class SceneRegistry;
+
+inline constexpr const char* kRunSceneName = "TGame_singleplayer";
+inline constexpr int kRunSceneBuildIndex = 2;
+
+/// Registers the endless run and the resources it creates while running.
+void registerRunScene(Engine& engine, const ContentConfig& config);
+
+}  // namespace lr

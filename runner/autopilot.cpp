@@ -1,0 +1,247 @@
+#include "runner/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/physics/box_collider.h"
+#include "runner/help_controller.h"
+#include "runner/loopmove.h"
+#include "runner/player.h"
+
+namespace lr {
+
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+/// A lane counts as covered when a hazard reaches within this much of its centre line: the
+/// rider's radius and a little air.
+constexpr float kLaneClearance = 1.7f;
+/// A ramp this far or less before a crossing carries the rider over it.
+constexpr float kRampCarry = 45.0f;
+constexpr glm::vec2 kSwipeStart{640.0f, 360.0f};
+constexpr float kSwipePixels = 40.0f;
+
+struct Extent {
+    glm::vec3 min, max;
+};
+
+Extent extentOf(const Autopilot::Hazard& h) {
+    const Transform& t = h.object->transform();
+    const glm::vec3 scale = glm::abs(t.lossyScale());
+    const glm::vec3 half = 0.5f * glm::abs(h.box->size()) * scale;
+    const glm::vec3 centre = t.position() + h.box->center() * scale;
+    Extent e{centre - half, centre + half};
+    if (h.mover && !h.mover->waypoints.empty() && h.mover->waypoints.front()) {
+        const float stop = h.mover->waypoints.front()->transform().position().z;
+        e.min.z = std::min(e.min.z, stop - half.z);
+        e.max.z = std::max(e.max.z, stop + half.z);
+    }
+    return e;
+}
+
+bool covers(const Extent& e, int lane) {
+    const float x = Player::kLanex[static_cast<std::size_t>(lane)];
+    return x > e.min.x - kLaneClearance && x < e.max.x + kLaneClearance;
+}
+
+std::optional<Autopilot::HazardKind> classify(const GameObject& o, const Collider& c) {
+    using Kind = Autopilot::HazardKind;
+    const std::string& name = o.name();
+    if (name == "Camtrigger") return Kind::Gap;
+    if (c.isTrigger()) {
+        if (o.compareTag("Jumper")) return Kind::Ramp;
+        if (o.compareTag("Coin")) return Kind::Coin;
+        return std::nullopt;
+    }
+    if (name == "jump_obstacke" || name == "Platformobs") return Kind::Crossing;
+    if (name == "slideobstacke" || o.layer() == Player::kSlideObstacleLayer) return Kind::Barrier;
+    if (o.compareTag("Obstacle") || o.compareTag("Obstacle2")) return Kind::Block;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Autopilot::start() {
+    gather();
+}
+
+void Autopilot::gather() {
+    hazards_.clear();
+    std::vector<BoxCollider*> boxes;
+    engine().findObjectsOfType<BoxCollider>(boxes);
+    for (BoxCollider* box : boxes) {
+        GameObject& o = box->gameObject();
+        const auto kind = classify(o, *box);
+        if (!kind) continue;
+        hazards_.push_back({Ref<GameObject>(o), box, o.getComponent<Loopmove>(), *kind});
+    }
+    crossings_.reserve(hazards_.size());
+    ramps_.reserve(hazards_.size());
+}
+
+void Autopilot::update() {
+    if (time().timeScale == 0) return;
+    if (gesture_ != Move::None) return advanceGesture();
+    const Player* rider = Player::Mee;
+    if (!rider || rider->Iscrashed) return;
+    if (HelpController::isHelpOn && rider->Isstop) {
+        static constexpr Move kAwaited[] = {Move::Up, Move::Down, Move::Right, Move::Left};
+        const int step = HelpController::HelpIndex;
+        if (step >= 1 && step <= 4) swipe(kAwaited[step - 1]);
+        return;
+    }
+    if (rider->Isintro || rider->Isstop) return;
+    const Move move = choose(*rider, look(*rider));
+    if (move != Move::None) swipe(move);
+}
+
+Autopilot::LaneView Autopilot::look(const Player& rider) {
+    LaneView view{};
+    view.blockedAt.fill(kFar);
+    view.barrierAt.fill(kFar);
+    view.coinAt.fill(kFar);
+    std::vector<const Hazard*>& crossings = crossings_;
+    std::vector<const Hazard*>& ramps = ramps_;
+    crossings.clear();
+    ramps.clear();
+    const glm::vec3 p = rider.transform().position();
+    const float front = p.z + 1.0f;
+    const float feet = p.y - 1.0f;
+    for (const Hazard& h : hazards_) {
+        if (!h.object || !h.object->activeInHierarchy()) continue;
+        const Extent e = extentOf(h);
+        if (e.max.z < p.z - 2.0f || e.min.z > p.z + lookAhead) continue;
+        // Flying over it: only what reaches the rider's height matters.
+        if (h.kind != HazardKind::Coin && h.kind != HazardKind::Ramp && e.max.y < feet + 0.3f)
+            continue;
+        const float distance = std::max(0.0f, e.min.z - front);
+        if (h.kind == HazardKind::Crossing) crossings.push_back(&h);
+        if (h.kind == HazardKind::Ramp) ramps.push_back(&h);
+        for (int lane = 0; lane < 3; ++lane) {
+            if (!covers(e, lane)) continue;
+            float* slot = nullptr;
+            if (h.kind == HazardKind::Block || h.kind == HazardKind::Gap)
+                slot = &view.blockedAt[lane];
+            if (h.kind == HazardKind::Barrier) slot = &view.barrierAt[lane];
+            if (h.kind == HazardKind::Coin && std::abs(e.min.y - p.y) < 4)
+                slot = &view.coinAt[lane];
+            if (slot) *slot = std::min(*slot, distance);
+        }
+    }
+    for (const Hazard* c : crossings) {
+        const Extent ce = extentOf(*c);
+        for (int lane = 0; lane < 3; ++lane) {
+            const bool carried = std::any_of(ramps.begin(), ramps.end(), [&](const Hazard* r) {
+                const Extent re = extentOf(*r);
+                return covers(re, lane) && re.min.z <= ce.min.z &&
+                       re.min.z >= ce.min.z - kRampCarry;
+            });
+            if (!carried) {
+                view.blockedAt[lane] =
+                    std::min(view.blockedAt[lane], std::max(0.0f, ce.min.z - front));
+            }
+        }
+    }
+    return view;
+}
+
+Autopilot::Move Autopilot::choose(const Player& rider, const LaneView& view) const {
+    const int lane = std::clamp(rider.Index, 0, 2);
+    const float speed = std::max(rider.speed, 1.0f);
+    // Leave a lane while a change still clears the block: the swipe's frames, the lane
+    // blend's tenth of a second to clear the block's edge, and a margin.
+    const float leaveWithin = speed * 0.55f + 12.0f;
+    if (view.blockedAt[static_cast<std::size_t>(lane)] < leaveWithin) {
+        const int target = bestLane(rider, view);
+        if (target < lane) return Move::Left;
+        if (target > lane) return Move::Right;
+    }
+    // Slide late enough that one slide's second covers the bar, early enough for the swipe.
+    const float bar = view.barrierAt[static_cast<std::size_t>(lane)];
+    if (bar <= speed * 0.2f + 4.0f && !rider.Isslide && !rider.Isbooster) return Move::Down;
+    // With nothing to dodge, drift toward coins in a lane that is clear for a good while.
+    const float calm = speed * 1.2f + 40.0f;
+    if (view.blockedAt[static_cast<std::size_t>(lane)] > calm && !rider.Isjumper) {
+        for (int side : {-1, 1}) {
+            const int next = lane + side;
+            if (next < 0 || next > 2) continue;
+            const auto n = static_cast<std::size_t>(next);
+            if (view.coinAt[n] < 40.0f &&
+                view.coinAt[n] + 20.0f < view.coinAt[static_cast<std::size_t>(lane)] &&
+                view.blockedAt[n] > calm) {
+                return side < 0 ? Move::Left : Move::Right;
+            }
+        }
+    }
+    return Move::None;
+}
+
+int Autopilot::bestLane(const Player& rider, const LaneView& view) const {
+    const int lane = std::clamp(rider.Index, 0, 2);
+    const float speed = std::max(rider.speed, 1.0f);
+    // Passing through a lane takes about a fifth of a second.
+    const float passable = speed * 0.3f + 6.0f;
+    int best = lane;
+    float bestScore = view.blockedAt[static_cast<std::size_t>(lane)];
+    for (int target = 0; target < 3; ++target) {
+        if (target == lane) continue;
+        const int step = target > lane ? 1 : -1;
+        bool reachable = true;
+        for (int k = lane + step; k != target; k += step)
+            reachable = reachable && view.blockedAt[static_cast<std::size_t>(k)] > passable;
+        if (!reachable) continue;
+        const float score = std::min(view.blockedAt[static_cast<std::size_t>(target)], lookAhead) -
+                            5.0f * static_cast<float>(std::abs(target - lane));
+        if (score > bestScore) {
+            best = target;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void Autopilot::swipe(Move move) {
+    gesture_ = move;
+    gestureFrame_ = 0;
+    advanceGesture();
+}
+
+void Autopilot::advanceGesture() {
+    Input* input = engine().system<Input>();
+    if (!input) {
+        gesture_ = Move::None;
+        return;
+    }
+    glm::vec2 direction{0.0f};
+    switch (gesture_) {
+        case Move::Left:
+            direction = {-1, 0};
+            break;
+        case Move::Right:
+            direction = {1, 0};
+            break;
+        case Move::Up:
+            direction = {0, 1};
+            break;
+        case Move::Down:
+            direction = {0, -1};
+            break;
+        case Move::None:
+            return;
+    }
+    // A finger goes down, moves, and lifts on three frames, as a real swipe does.
+    if (gestureFrame_ == 0) input->injectTouch(0, TouchPhase::Began, kSwipeStart);
+    if (gestureFrame_ == 1)
+        input->injectTouch(0, TouchPhase::Moved, kSwipeStart + direction * kSwipePixels);
+    if (gestureFrame_ == 2) {
+        input->injectTouch(0, TouchPhase::Ended, kSwipeStart + direction * kSwipePixels);
+        gesture_ = Move::None;
+    }
+    ++gestureFrame_;
+}
+
+}  // namespace lr
