@@ -5,9 +5,8 @@
 namespace lr {
 
 /// On a coin: when the rider touches it, a "CoinEffect" resource (the coin burst) is made
-/// 2 above the coin with the coin's rotation and destroyed 1 s of game time later. It is
-/// the one thing a run creates and destroys while going, which the coin burst's short life
-/// makes cheap.
+/// 2 above the coin with the coin's rotation and destroyed 1 s of game time later. The burst
+/// is the one thing a run makes and destroys as it goes; everything else is moved or hidden.
 class coineffect : public Component {
 public:
     static constexpr const char* kResource = "CoinEffect";

@@ -12,7 +12,8 @@ class GameObject;
 /// Drives its object along a list of waypoints at a steady speed (trucks and other movers).
 /// Within `waypointRadius` of the waypoint it heads for, it turns to the next one; after the
 /// last it heads for the first again, and unless `loop` is set it switches itself off there
-/// (Trucktrigger switches it back on). It holds still while the endless-run rider is stopped.
+/// (Trucktrigger switches it back on). It holds still while the endless-run rider is stopped;
+/// in a scene without that rider nothing holds it.
 class Loopmove : public Component {
 public:
     // Scene configuration.
