@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/handler_table.h"
 #include "platform/core/message_arg.h"
@@ -105,6 +107,26 @@ public:
     void stopAllRoutines();
     bool isRoutineRunning(std::string_view name) const;
 
+    /// The per-frame calls a component class overrides, as bits: the engine walks only the
+    /// components that have something to do in each pass.
+    enum FrameCall : std::uint8_t {
+        kFixedUpdateCall = 1,
+        kUpdateCall = 2,
+        kLateUpdateCall = 4,
+        kGuiCall = 8,
+        kEveryFrameCall = 15
+    };
+    template <class T>
+    static constexpr std::uint8_t frameCallsOf() {
+        using Base = void (Component::*)();
+        std::uint8_t calls = 0;
+        if (!std::is_same_v<decltype(&T::fixedUpdate), Base>) calls |= kFixedUpdateCall;
+        if (!std::is_same_v<decltype(&T::update), Base>) calls |= kUpdateCall;
+        if (!std::is_same_v<decltype(&T::lateUpdate), Base>) calls |= kLateUpdateCall;
+        if (!std::is_same_v<decltype(&T::onGui), Base>) calls |= kGuiCall;
+        return calls;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -113,6 +135,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    std::uint8_t frameCalls_ = kEveryFrameCall;
     bool enabledCalled_ = false;  ///< onEnable ran and onDisable has not yet
     bool destroyed_ = false;      ///< destroy requested; gone at the next flush
 };

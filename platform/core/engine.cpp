@@ -42,6 +42,9 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::componentAttached(Component& component) {
     components_.push_back(&component);
+    for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
+        if (component.frameCalls_ & (1u << pass)) frameLists_[pass].push_back(&component);
+    }
     awaitingStart_.emplace_back(component);
     if (buildDepth_ > 0) {
         awaitingAwake_.emplace_back(component);
@@ -158,7 +161,7 @@ void Engine::destroyComponentNow(Component& c) {
     routines_.stopAll(c);
     auto& list = c.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    forgetComponent(c);
     componentsDirty_ = true;
     if (it != list.end()) list.erase(it);
 }
@@ -182,17 +185,24 @@ void Engine::destroyNow(GameObject& object) {
         routines_.stopAll(*c);
     }
     for (auto& s : systems_) s->objectDestroyed(object);
-    for (auto& c : object.components_) {
-        std::replace(components_.begin(), components_.end(), c.get(),
-                     static_cast<Component*>(nullptr));
-    }
+    for (auto& c : object.components_) forgetComponent(*c);
     object.components_.clear();
     object.transform().setParent(nullptr, false);
     componentsDirty_ = true;
 }
 
+void Engine::forgetComponent(Component& c) {
+    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
+        if (!(c.frameCalls_ & (1u << pass))) continue;
+        auto& list = frameLists_[pass];
+        std::replace(list.begin(), list.end(), &c, static_cast<Component*>(nullptr));
+    }
+}
+
 void Engine::compactComponents() {
     std::erase(components_, nullptr);
+    for (auto& list : frameLists_) std::erase(list, nullptr);
     std::erase_if(awaitingStart_, [](const Ref<Component>& r) { return !r; });
     componentsDirty_ = false;
 }
@@ -327,6 +337,16 @@ void Engine::setPaused(bool paused) {
 }
 
 template <class Fn>
+void Engine::forEachLiveComponent(const std::vector<Component*>& list, Fn&& fn) {
+    // Index walk, as below; the list may grow while it is walked.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
+template <class Fn>
 void Engine::forEachLiveComponent(Fn&& fn) {
     // Index walk: callbacks may add components (appended, first called next time round).
     const std::size_t count = components_.size();
@@ -356,7 +376,7 @@ void Engine::runFixedSteps() {
         time_.fixedTime = static_cast<double>(fixedStepsDone_) * GameTime::kFixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = GameTime::kFixedDeltaTime;
-        forEachLiveComponent([](Component& c) { c.fixedUpdate(); });
+        forEachLiveComponent(frameLists_[0], [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s->fixedStep(GameTime::kFixedDeltaTime);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -382,11 +402,11 @@ void Engine::frame(double unscaledSeconds) {
     advancePreparations();
     runStarts();
     runFixedSteps();
-    forEachLiveComponent([](Component& c) { c.update(); });
+    forEachLiveComponent(frameLists_[1], [](Component& c) { c.update(); });
     invokes_.runDue(time_.time);
     routines_.resumeAfterUpdate();
     for (auto& s : systems_) s->afterUpdate();
-    forEachLiveComponent([](Component& c) { c.lateUpdate(); });
+    forEachLiveComponent(frameLists_[2], [](Component& c) { c.lateUpdate(); });
     for (auto& s : systems_) s->render();
     for (auto& s : systems_) s->interfacePass();
     routines_.resumeEndOfFrame();
@@ -397,7 +417,7 @@ void Engine::frame(double unscaledSeconds) {
 }
 
 void Engine::runGuiPass() {
-    forEachLiveComponent([](Component& c) { c.onGui(); });
+    forEachLiveComponent(frameLists_[3], [](Component& c) { c.onGui(); });
 }
 
 void Engine::runFor(double unscaledSeconds, double frameSeconds) {

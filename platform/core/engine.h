@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -171,10 +172,14 @@ private:
     void runFixedSteps();
     template <class Fn>
     void forEachLiveComponent(Fn&& fn);
+    template <class Fn>
+    void forEachLiveComponent(const std::vector<Component*>& list, Fn&& fn);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& component);
     void compactComponents();
+    /// Takes a destroyed component out of every walk list.
+    void forgetComponent(Component& c);
     void advancePreparations();
     void applySceneLoad();
     void buildScene(const SceneDef& def);
@@ -193,6 +198,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  ///< creation order; null where destroyed
+    /// The components of each per-frame pass, by FrameCall bit (1, 2, 4, 8), in creation order.
+    std::array<std::vector<Component*>, 4> frameLists_;
     std::vector<Ref<Component>> awaitingStart_;
     std::vector<Ref<Component>> awaitingAwake_;  ///< made inside a build scope
     std::vector<PendingDestroy> pendingDestroys_;
