@@ -44,8 +44,11 @@ bool anyButton(const char* call, const GuiRect& rect, std::string_view text, con
     if (!s) return false;
     const GuiItemKind kind =
         repeat == Repeat::Yes ? GuiItemKind::RepeatButton : GuiItemKind::Button;
+    // Caption-less buttons (a panel of piece icons) are told apart by their picture, which
+    // may be the style's background.
+    const Texture* picture = image || !text.empty() ? image : style.normal.background.get();
     GuiTransformScope transform(s->matrix());
-    ImGui::PushID(static_cast<int>(s->widgetId(kind, text, image)));
+    ImGui::PushID(static_cast<int>(s->widgetId(kind, text, picture)));
     ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
     const bool clicked = ImGui::InvisibleButton("##button", ImVec2(rect.width, rect.height));
     const bool hovered = ImGui::IsItemHovered();

@@ -14,8 +14,9 @@ class Texture;
 /// The calls components make inside onGui(). Rectangles are pixels from the TOP-LEFT of the
 /// screen, y down; font sizes are pixels. A button fires when a press that began on it is
 /// released over it (a mouse click, or a finger lifted on a phone), in one pass of the frame.
-/// Widgets are told apart by kind, text and picture, and only among equals by the order they
-/// are drawn in: one that appears or goes between passes does not take another's press.
+/// Widgets are told apart by kind, text and picture (a caption-less button's picture may be
+/// its style's normal background), and only among equals by the order they are drawn in: one
+/// that appears or goes between passes does not take another's press.
 ///
 /// Called outside an interface pass a widget does nothing and returns false, after a
 /// contract error in the log (once per call). A rectangle without area (NaN, width or height
