@@ -51,6 +51,22 @@ TEST_F(Buttons, FiresOnceWhenAPressBeganAndEndedOnIt) {
     }
 }
 
+TEST_F(Buttons, EveryPassRunsOnGuiAndAClickFiresInOneOfThem) {
+    int passes = 0;
+    script.onGuiCall = [&] {
+        ++passes;
+        if (Gui::button(kPlay, "Play")) ++clicks;
+    };
+    for (const int perFrame : {1, 2, 3}) {
+        SCOPED_TRACE(perFrame);
+        ui.setPassesPerFrame(perFrame);
+        passes = clicks = 0;
+        tapAt(100, 60);
+        EXPECT_EQ(passes, 2 * perFrame);
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
 TEST_F(Buttons, FirstRealFingerPressesLikeTheMouse) {
     const glm::vec2 at = fromTopLeft(100, 60);
     input.injectTouch(3, TouchPhase::Began, at);
