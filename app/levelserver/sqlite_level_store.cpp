@@ -1,6 +1,9 @@
 #include "app/levelserver/sqlite_level_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
 #include <stdexcept>
@@ -89,6 +92,9 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT COUNT(*) FROM revisions",
     "SELECT COUNT(*) FROM registrations",
 };
+
+// Room for a few hundred levels of the usual size; past it, fetches of the rest read the file.
+constexpr std::size_t kCacheBytes = 32 * 1024 * 1024;
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
     throw std::runtime_error("sqlite: " + what + ": " +
@@ -238,7 +244,24 @@ void transaction(SqliteLevelStore::Connection& c, Body&& body) {
 
 }  // namespace
 
-SqliteLevelStore::SqliteLevelStore(const std::filesystem::path& file) : file_(file) {
+SqliteLevelStore::FileLock::FileLock(const std::filesystem::path& file) {
+    const std::string path = file.string() + ".lock";
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) throw std::runtime_error("sqlite: cannot open the lock file " + path);
+    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd_);
+        throw std::runtime_error("another level server is using " + file.string() +
+                                 "; give each one its own --data-dir, or share a PostgreSQL "
+                                 "database (--db) between them");
+    }
+}
+
+SqliteLevelStore::FileLock::~FileLock() {
+    ::close(fd_);
+}
+
+SqliteLevelStore::SqliteLevelStore(const std::filesystem::path& file)
+    : lock_(file), file_(file), cache_(kCacheBytes) {
     // SQLite's allocation statistics take one global mutex on every malloc; under many
     // reader threads that mutex was the bottleneck. Only possible before SQLite starts, so a
     // later call (another store in the same process) just keeps what the first one set.
@@ -277,15 +300,20 @@ UploadOutcome SqliteLevelStore::upload(std::string_view name, std::string_view o
         c->step(s);
         return true;
     });
+    if (outcome == UploadOutcome::Stored) cache_.stored(name, text);
     return outcome;
 }
 
 std::optional<std::string> SqliteLevelStore::latestText(std::string_view name) {
+    if (std::optional<std::string> cached = cache_.find(name)) return cached;
+    const std::uint64_t ticket = cache_.ticket();
     Lease c(*this);
     sqlite3_stmt* s = c->use(kLatestText);
     c->bind(s, 1, name);
     if (!c->step(s)) return std::nullopt;
-    return c->text(s, 0);
+    std::string text = c->text(s, 0);
+    cache_.offer(name, text, ticket);
+    return text;
 }
 
 RegisterOutcome SqliteLevelStore::registerLevel(std::string_view name, std::string_view uname,

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "app/levelserver/latest_text_cache.h"
 #include "app/levelserver/level_store.h"
 
 struct sqlite3;
@@ -16,10 +17,15 @@ namespace lr::levelserver {
 /// that returned survives a killed process and a power cut. Readers run in parallel on
 /// pooled connections; writers are serialized in the process (SQLite has one writer anyway,
 /// and queueing here beats spinning on SQLITE_BUSY).
+///
+/// One process at a time holds the file (a lock beside it): with every upload passing through
+/// this store, the newest texts can be served from memory. Several processes share a
+/// PostgreSQL store instead.
 class SqliteLevelStore : public LevelStore {
 public:
     /// Opens (creating if needed) the database file and its tables. Throws std::runtime_error
-    /// with SQLite's message when the file cannot be opened or set up.
+    /// with SQLite's message when the file cannot be opened or set up, and when another
+    /// process holds the file.
     explicit SqliteLevelStore(const std::filesystem::path& file);
     ~SqliteLevelStore() override;
 
@@ -50,9 +56,23 @@ private:
         std::vector<std::unique_ptr<Connection>> idle;
     };
 
+    /// The lock file's descriptor, held for the store's life.
+    class FileLock {
+    public:
+        explicit FileLock(const std::filesystem::path& file);
+        ~FileLock();
+        FileLock(const FileLock&) = delete;
+        FileLock& operator=(const FileLock&) = delete;
+
+    private:
+        int fd_ = -1;
+    };
+
+    FileLock lock_;
     std::filesystem::path file_;
     std::array<Stripe, kStripes> stripes_;
     std::mutex writeMutex_;
+    LatestTextCache cache_;
 };
 
 }  // namespace lr::levelserver

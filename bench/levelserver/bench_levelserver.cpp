@@ -419,6 +419,19 @@ int main(int argc, char** argv) {
     const fs::path dir = tmpl;
     lr::levelserver::ServerLog::setQuiet(true);
 
+    // The rows already there, counted before the server takes the store (a SQLite file is
+    // held by one process at a time).
+    lr::levelserver::ServerConfig config;
+    config.dataDir = dir;
+    config.db = options->db;
+    std::int64_t revisionsBefore = 0;
+    std::int64_t registrationsBefore = 0;
+    {
+        const auto store = lr::levelserver::openStore(config);
+        revisionsBefore = store->revisionCount("");
+        registrationsBefore = store->registrationCount();
+    }
+
     int status = 0;
     {
         LevelServerProcess server(*options, dir);
@@ -437,18 +450,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the first upload failed\n");
             status = 1;
         } else {
+            if (first->status == 200) ++revisionsBefore;
             benchFetch(*options, dir, server.port(), text);
-
-            lr::levelserver::ServerConfig config;
-            config.dataDir = dir;
-            config.db = options->db;
-            std::int64_t revisionsBefore = 0;
-            std::int64_t registrationsBefore = 0;
-            {
-                const auto store = lr::levelserver::openStore(config);
-                revisionsBefore = store->revisionCount("");
-                registrationsBefore = store->registrationCount();
-            }
             std::printf("uploads plus registrations, %d connections, %d s:\n",
                         options->uploadConnections, options->seconds);
             const WriteCounts counts = benchWrites(*options, server.port(), runTag);

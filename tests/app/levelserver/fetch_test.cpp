@@ -19,6 +19,18 @@ TEST_P(FetchTest, ServesTheStoredBytesUnderAnyCaseOfTheName) {
     }
 }
 
+// The newest texts are served from memory; a fetch right after an upload must still see it.
+TEST_P(FetchTest, ANewRevisionIsServedAtOnce) {
+    for (int revision = 1; revision <= 3; ++revision) {
+        ASSERT_EQ(upload("123456.xml", levelText(2, revision))->status, 200);
+        for (int again = 0; again < 2; ++again)
+            EXPECT_EQ(get(base() + "123456.xml")->body, levelText(2, revision));
+    }
+    // A refused upload leaves the served text alone.
+    EXPECT_EQ(upload("123456.xml", levelText(2, 9), kOwnerB)->status, 409);
+    EXPECT_EQ(get(base() + "123456.xml")->body, levelText(2, 3));
+}
+
 TEST_P(FetchTest, AnswersUnknownAndMalformedNamesWithoutTouchingTheStore) {
     ASSERT_EQ(upload("123456.xml", levelText())->status, 200);
     const struct {

@@ -127,6 +127,19 @@ TEST_P(ProcessTest, SigtermFinishesTheRequestsInProgressAndExitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(Backends, ProcessTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          backendName);
 
+// Fetches are served from memory, which is only right while one process writes the file.
+TEST(ProgramStore, ASecondServerOnTheSameSqliteFileIsRefused) {
+    TempDir dir;
+    ChildServer first({"--data-dir", dir.path().string()}, dir.path() / "first.log");
+    EXPECT_EQ(ChildServer::runToEnd({"--data-dir", dir.path().string(), "--listen", "127.0.0.1:0"}),
+              1);
+    first.signal(SIGTERM);
+    ASSERT_TRUE(WIFEXITED(first.wait()));
+    // Once the first has gone, the file is free again.
+    ChildServer second({"--data-dir", dir.path().string()}, dir.path() / "second.log");
+    EXPECT_GT(second.port(), 0);
+}
+
 TEST(ProgramFlags, BadFlagsExitWithStatus2) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
