@@ -175,6 +175,21 @@ TEST_F(RunTest, RunningIntoAnObstacleBanksTheCoinsOnceShowsGameOverAndFreezes) {
     EXPECT_EQ(p.speed, kFirstSpeed) << "delayed calls hold while the game is frozen";
 }
 
+// Regression: leaving the first of two ground pieces the rider stood on cleared Isgrounded,
+// so the next lane change had no hop and the rolling sound stopped on solid ground.
+TEST_F(RunTest, RiderStaysGroundedAcrossTheJoinOfTwoGroundPieces) {
+    Player& p = spawnRider();
+    skipIntro();
+    const float join = kGroundTile - 100.0f;
+    p.transform().setPosition({0, kRiderStart.y, join - 20.0f});
+    frames(10);
+    ASSERT_TRUE(p.Isgrounded);
+    while (p.transform().position().z < join + 20.0f) {
+        frames(1);
+        ASSERT_TRUE(p.Isgrounded) << "at z " << p.transform().position().z;
+    }
+}
+
 TEST_F(RunTest, LeavingTheGroundAndLandingAgainTrackGroundedAndTheLandingPoint) {
     Player& p = spawnRider();
     frames(5);

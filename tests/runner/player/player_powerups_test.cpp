@@ -3,6 +3,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/render/drawable.h"
 #include "runner/player.h"
 #include "tests/runner/player/run_fixture.h"
 
@@ -64,6 +65,23 @@ TEST_F(PowerupTest, SecondBoosterDoublesAgainAndItsOneEndHalvesOnce) {
     runUntil(first, 25.0);
     EXPECT_EQ(p.speed, 90.0f) << "one end, one halving";
     EXPECT_TRUE(p.Isgrounded) << "back on the ground after the flight";
+}
+
+// Regression: the rider's box and its trigger volume both met the pick-up, and each contact
+// ran the booster's rule: the speed went up four times.
+TEST_F(PowerupTest, RidingThroughABoosterDoublesTheSpeedOnce) {
+    Player& p = spawnRider();
+    skipIntro();
+    const float z = p.transform().position().z;
+    GameObject& rocket = trigger("Rocket", "Booster", {0, 1, z + 20});
+    for (int i = 0; i < 120 && !p.Isbooster; ++i) frames(1);
+    ASSERT_TRUE(p.Isbooster);
+    frames(10);
+    EXPECT_EQ(p.speed, 90.0f);
+    EXPECT_EQ(Player::Playervelocity, 45.0f);
+    EXPECT_FALSE(rocket.getComponent<Drawable>()->enabled());
+    p.Slide();
+    EXPECT_FALSE(p.Isslide) << "no slide in booster flight";
 }
 
 // --- Slide and shield --------------------------------------------------------------------------

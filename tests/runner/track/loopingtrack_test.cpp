@@ -39,8 +39,9 @@ protected:
     /// A track with two groups of 35 pieces, slots with trigger colliders, three parked
     /// pick-ups of each kind, a look changer and two sky coin rows. The single run's rider
     /// comes from the "Player1" prefab; a race's is spawned beside it.
-    void build(bool race = false) {
+    void build(bool race = false, int chosenRider = 1) {
         Menu_New::Ismultiplayer = race;
+        Menu_New::myIndex = chosenRider;
         {
             Engine::BuildScope scope(engine);
             track = &engine.createObject("Track").addComponent<Loopingtrack>();
@@ -64,7 +65,7 @@ protected:
             track->Playerposition = spot;
         }
         if (race) {
-            rider = &spawnRider();
+            rider = &spawnRider(chosenRider);
         } else {
             frames(1);
             ASSERT_TRUE(track->Playertoinstantiate);
@@ -112,6 +113,16 @@ private:
     }
 };
 
+TEST_F(TrackTest, SingleRunCreatesTheChosenRiderAtItsPlace) {
+    build(false, 2);
+    EXPECT_EQ(Player::Mee, rider);
+    EXPECT_EQ(rider->Initialcharacter, 2);
+    EXPECT_EQ(rider->Charindexvalue, 1) << "looks are counted from 0 once chosen";
+    EXPECT_TRUE(rider->looks[1]->activeSelf());
+    EXPECT_FALSE(rider->looks[0]->activeSelf());
+    EXPECT_EQ(rider->Startz, kRiderStart.z);
+}
+
 // --- Laying ------------------------------------------------------------------------------------
 
 TEST_F(TrackTest, LaysEachPieceAndItsTwinWhenTheRiderComesWithin250OfTheSlotAhead) {
@@ -140,6 +151,38 @@ TEST_F(TrackTest, LaysEachPieceAndItsTwinWhenTheRiderComesWithin250OfTheSlotAhea
     EXPECT_EQ(z(track->Group1[next]), 2 * kPiece);
     EXPECT_EQ(z(track->Group2[next]), 3 * kPiece);
     EXPECT_NE(track->Nextpiece, first);
+}
+
+// Ridden for real, with a booster on the way: every frame the rider is on a laid piece.
+TEST_F(TrackTest, RiderNeverRunsOffTheLaidTrack) {
+    build();
+    rider->Isstop = false;
+    const auto onAPiece = [&] {
+        const float at = rider->transform().position().z;
+        for (const auto* group : {&track->Group1, &track->Group2}) {
+            for (const Ref<GameObject>& p : *group) {
+                if (z(p) <= at && at < z(p) + kPiece) return true;
+            }
+        }
+        return false;
+    };
+    bool boosted = false;
+    while (engine.time().time < 24.0) {
+        frames(1);
+        ASSERT_TRUE(onAPiece()) << "off the track at z " << rider->transform().position().z;
+        if (!boosted && engine.time().time > 10.0) {
+            GameObject& rocket = trigger("Rocket", "Booster", {100, 1, 0});
+            rider->onTriggerEnter(*rocket.getComponent<Collider>());
+            boosted = true;
+        }
+    }
+    EXPECT_GT(rider->transform().position().z, 1200.0f);
+    int boosterPiecesLaid = 0;
+    for (std::size_t i = 32; i < 35; ++i) {
+        if (z(track->Group1[i]) > 0) ++boosterPiecesLaid;
+        if (z(track->Group2[i]) > 0) ++boosterPiecesLaid;
+    }
+    EXPECT_GT(boosterPiecesLaid, 0) << "the flight rides booster pieces";
 }
 
 TEST(AvoidRepeat, ARepeatedDrawGoesToANeighbour) {
