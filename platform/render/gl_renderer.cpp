@@ -99,9 +99,8 @@ void GlRenderer::drawCamera(const Camera& camera, const CameraView& view,
             break;
         }
         case ClearMode::SkyGradient:
+            // The gradient itself is drawn after the opaque items, where they left gaps.
             glClear(GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_BLEND);
-            drawScreenQuad(camera.skyBottom, camera.skyTop);
             break;
         case ClearMode::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -135,6 +134,7 @@ void GlRenderer::drawCamera(const Camera& camera, const CameraView& view,
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawBatch& b : lists.batches()) drawItems(*b.mesh, *b.material, b.first, b.count);
+    if (camera.clearMode == ClearMode::SkyGradient) drawSky(camera);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);  // see-through things must not hide what is drawn after them
@@ -193,16 +193,30 @@ void GlRenderer::drawItems(const Mesh& mesh, const Material& material, std::size
                             static_cast<GLsizei>(count));
 }
 
-void GlRenderer::drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top) {
+void GlRenderer::drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top, bool depthTested) {
     glUseProgram(screen_.id());
     glUniform4fv(screenBottom_, 1, glm::value_ptr(bottom));
     glUniform4fv(screenTop_, 1, glm::value_ptr(top));
-    glDisable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(screenVao_.id());
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     currentMaterial_ = nullptr;
+}
+
+void GlRenderer::drawSky(const Camera& camera) {
+    // Pixels are shaded only where no opaque item is nearer than the far plane: under
+    // llvmpipe that halves the sky's cost when the road fills the lower half.
+    glDepthMask(GL_FALSE);
+    drawScreenQuad(camera.skyBottom, camera.skyTop, true);
+    glDepthMask(GL_TRUE);
+    glUseProgram(scene_.id());
 }
 
 void GlRenderer::drawQuad(const glm::vec4& colour) {

@@ -61,7 +61,8 @@ private:
     void applyMaterial(const Material& material);
     void drawItems(const Mesh& mesh, const Material& material, std::size_t first,
                    std::size_t count);
-    void drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top);
+    void drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top, bool depthTested = false);
+    void drawSky(const Camera& camera);
     void checkErrors(const char* where);
     void purgeUnused();
 

@@ -85,7 +85,8 @@ layout(location = 0) in vec2 aCorner;  // 0..1 over the viewport
 out float vHeight;
 void main() {
     vHeight = aCorner.y;
-    gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0);
+    // On the far plane: the sky, drawn after the opaque scene, only fills what it left.
+    gl_Position = vec4(aCorner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
