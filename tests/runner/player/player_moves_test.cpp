@@ -153,8 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{
                           "up is a jump, which this rider does not do", {0, 90}, true, 1, false},
                       GestureCase{"a tap", {3, -4}, true, 1, false},
+                      GestureCase{"five pixels are not yet a swipe", {5, 0}, true, 1, false},
+                      GestureCase{"a little more is", {5.1f, 0}, true, 2, false},
                       GestureCase{"a diagonal tie is sideways", {60, 60}, true, 2, false},
                       GestureCase{"a flick seen only as it lifts", {-70, 0}, false, 0, false}));
+
+TEST_F(RunTest, ATouchBegunInTheStartSequenceIsIgnoredForItsWholeLength) {
+    Player& p = spawnRider();
+    runFor(p.Starttime + 7.9 - engine.time().time);
+    const glm::vec2 from(640, 360);
+    input.injectTouch(3, TouchPhase::Began, from);
+    frames(1);
+    runFor(0.3);
+    ASSERT_FALSE(p.Isintro);
+    input.injectTouch(3, TouchPhase::Moved, from + glm::vec2(90, 0));
+    frames(1);
+    input.injectTouch(3, TouchPhase::Ended, from + glm::vec2(90, 0));
+    frames(2);
+    EXPECT_EQ(p.Index, 1);
+}
 
 // --- The distance shown ----------------------------------------------------------------------
 
