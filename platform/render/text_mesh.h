@@ -7,21 +7,10 @@
 
 #include "platform/render/drawable.h"
 #include "platform/render/font.h"
+#include "platform/render/text_anchor.h"
 
 namespace lr {
 
-/// Which point of the text block sits on the object's origin.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 enum class TextAlignment { Left, Center, Right };
 
 /// Text in the world, in the object's x-y plane, read from a camera looking along +z. Lines

@@ -3,22 +3,11 @@
 #include <glm/vec4.hpp>
 #include <memory>
 
+#include "platform/render/text_anchor.h"
+
 namespace lr {
 
 class Texture;
-
-/// Where text sits in its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 /// The look of a widget in one state: a background texture stretched over the rectangle, or
 /// when there is none a flat fill (alpha 0: nothing), and the text colour.
