@@ -9,10 +9,32 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/texture_builder.h"
+#include "platform/ui/gui.h"
 
 namespace lr {
 
 namespace {
+
+/// Retitles the scene with the number of presses, so a press shows in the picture.
+class PressCountButton : public Component {
+public:
+    void start() override {
+        if (GameObject* title = engine().find(kRenderTestText)) {
+            title_ = title->getComponent<TextMesh>();
+        }
+    }
+    void onGui() override {
+        const GuiRect rect = renderTestButtonRect(Gui::screenWidth(), Gui::screenHeight());
+        if (!Gui::button(rect, kRenderTestButtonLabel)) return;
+        ++presses_;
+        if (title_) title_->setText("PRESSED " + std::to_string(presses_));
+    }
+    std::string typeName() const override { return "PressCountButton"; }
+
+private:
+    TextMesh* title_ = nullptr;
+    int presses_ = 0;
+};
 
 void buildRenderTest(Engine& engine) {
     GameObject& cameraObject = engine.createObject(kRenderTestCamera);
@@ -76,11 +98,18 @@ void buildRenderTest(Engine& engine) {
         coin.addComponent<MeshRenderer>(coinMesh, Palette::material(PaletteColour::CoinGold));
     }
 
-    GameObject& button = engine.createObject(kRenderTestButton);
-    button.transform().setPosition({0, 0, 0});
+    engine.createObject(kRenderTestButton).addComponent<PressCountButton>();
 }
 
 }  // namespace
+
+GuiRect renderTestButtonRect(int screenWidth, int screenHeight) {
+    // A fifth of the width, wide enough for a thumb on a phone; clear of the road's coins.
+    const float width = static_cast<float>(screenWidth) * 0.2f;
+    const float height = static_cast<float>(screenHeight) * 0.1f;
+    return {(static_cast<float>(screenWidth) - width) * 0.5f,
+            static_cast<float>(screenHeight) - height * 1.6f, width, height};
+}
 
 void registerRenderTestScene(SceneRegistry& scenes) {
     scenes.add({kRenderTestSceneName, -1, buildRenderTest});

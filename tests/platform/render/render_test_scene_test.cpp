@@ -4,10 +4,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/interface_system.h"
 #include "tests/platform/render/gl_fixture.h"
 
 namespace lr {
@@ -18,6 +20,10 @@ protected:
     void SetUp() override {
         GlFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        input_ = &engine_.addSystem(std::make_unique<Input>());
+        input_->setScreenSize(renderer_->surfacePixels());
+        auto& ui = engine_.addSystem(std::make_unique<InterfaceSystem>(engine_));
+        ASSERT_TRUE(ui.attachWindow(*window_));
         registerRenderTestScene(engine_.scenes());
         engine_.loadScene(kRenderTestSceneName);
         engine_.runFor(3 * Engine::kVirtualFrame);
@@ -58,6 +64,7 @@ protected:
         size = glm::abs(b - a);
     }
 
+    Input* input_ = nullptr;
     Camera* camera_ = nullptr;
     GameObject* box_ = nullptr;
 };
@@ -133,6 +140,26 @@ TEST_F(RenderTestScene, LayerLeftOutOfTheCullingMaskIsNotDrawnAndTheRestIs) {
     glm::ivec2 corner, size;
     titleRect(corner, size);
     EXPECT_GT(cyanPixels(corner, size), 0) << "the title's layer is still in the mask";
+}
+
+TEST_F(RenderTestScene, ButtonIsDrawnOverTheSceneAndAPressOnItRetitlesTheScene) {
+    const GuiRect rect = renderTestButtonRect(kWidth, kHeight);
+    const auto cx = static_cast<int>(rect.centerX()), cy = static_cast<int>(rect.centerY());
+    GameObject& button = *engine_.find(kRenderTestButton);
+    button.setActive(false);
+    const Rgba8 sceneOnly = drawFrame().at(cx, cy);
+    button.setActive(true);
+    EXPECT_GT(channelDistance(drawFrame().at(cx, cy), sceneOnly), 10);
+
+    // The pointer counts from the bottom-left, the interface from the top-left.
+    const glm::vec2 finger(rect.centerX(), static_cast<float>(kHeight) - rect.centerY());
+    input_->injectPointerDown(finger);
+    drawFrame();
+    input_->injectPointerUp(finger);
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(engine_.find(kRenderTestText)->getComponent<TextMesh>()->text(),
+              kRenderTestPressedTitle);
 }
 
 }  // namespace
