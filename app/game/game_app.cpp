@@ -32,6 +32,9 @@ constexpr double kScreenshotGraceSeconds = 30.0;
 // An unfocused window still shows its last picture, but nothing in it moves: drawing it
 // twenty times a second is plenty and leaves the machine to whatever took the focus.
 constexpr auto kUnfocusedFrame = std::chrono::milliseconds(50);
+// Where the swap does not wait for the display's refresh (Xvfb, a driver that refuses vsync)
+// the loop would spin as fast as it can; no screen shows more than this many frames a second.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 240);
 
 }  // namespace
 
@@ -134,7 +137,8 @@ int GameApp::runWindowed() {
         const auto now = Clock::now();
         engine_->frame(std::chrono::duration<double>(now - last).count());
         last = now;
-        if (!window_->hasFocus()) std::this_thread::sleep_for(kUnfocusedFrame);
+        std::this_thread::sleep_until(now +
+                                      (window_->hasFocus() ? kShortestFrame : kUnfocusedFrame));
     }
     return 0;
 }

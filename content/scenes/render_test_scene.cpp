@@ -25,7 +25,9 @@ public:
     }
     void onGui() override {
         const GuiRect rect = renderTestButtonRect(Gui::screenWidth(), Gui::screenHeight());
-        if (!Gui::button(rect, kRenderTestButtonLabel)) return;
+        GuiStyle style = GuiStyle::button();
+        style.fontSize = static_cast<int>(rect.height * 0.45f);
+        if (!Gui::button(rect, kRenderTestButtonLabel, style)) return;
         ++presses_;
         if (title_) title_->setText("PRESSED " + std::to_string(presses_));
     }
