@@ -160,6 +160,14 @@ Autopilot::Move Autopilot::choose(const Player& rider, const LaneView& view) con
         if (target < lane) return Move::Left;
         if (target > lane) return Move::Right;
     }
+    // A way out that crosses the middle lane must be taken before the middle closes, which
+    // can be long before this lane's own block comes up (a truck's path beside a crate).
+    const float here = view.blockedAt[static_cast<std::size_t>(lane)];
+    if (lane != 1 && here < speed * 2.5f + 60.0f && view.blockedAt[1] < here) {
+        const int target = bestLane(rider, view);
+        if (target == 2 - lane && view.blockedAt[static_cast<std::size_t>(target)] > here + 30.0f)
+            return target < lane ? Move::Left : Move::Right;
+    }
     // Slide late enough that one slide's second covers the bar, early enough for the swipe.
     const float bar = view.barrierAt[static_cast<std::size_t>(lane)];
     if (bar <= speed * 0.2f + 4.0f && !rider.Isslide && !rider.Isbooster) return Move::Down;

@@ -21,7 +21,8 @@ Rigidbody* jumpingObject::body() {
 }
 
 void jumpingObject::start() {
-    startPosition = transform().position();
+    // Local, so a hopper on a track piece hops from its own spot wherever the piece is laid.
+    startPosition = transform().localPosition();
     if (delay <= 0) {
         log().write("jumpingObject on " + gameObject().name() + ": delay " + std::to_string(delay) +
                     " s is not above 0; it hops once");
@@ -42,7 +43,7 @@ void jumpingObject::Hopagain() {
     Rigidbody* b = body();
     if (!b) return;
     b->setVelocity(glm::vec3(0.0f));
-    transform().setPosition(startPosition);
+    transform().setLocalPosition(startPosition);
     push();
 }
 

@@ -255,6 +255,15 @@ void Player::onCollisionEnter(const Collision& collision) {
             Makefreezey();
         }
     }
+    const bool endsRun =
+        name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs";
+    if (endsRun ||
+        ((other.compareTag("Obstacle2") || other.compareTag("Obstacle")) && !Isbooster)) {
+        const glm::vec3 p = transform().position();
+        log().write("Player: crashed into " + name + " at z " +
+                    std::to_string(static_cast<int>(p.z)) + ", x " + std::to_string(p.x) + ", y " +
+                    std::to_string(p.y));
+    }
     if (other.compareTag("Obstacle2") || other.compareTag("Obstacle")) {
         if (!Isbooster) Crash();
         playSound(Crashsound, kCrashVolume);

@@ -53,7 +53,9 @@ PieceItem hopper(float z, bool fromRight) {
 // changes, slides and ramps alone: hazards stand between kPieceClearStart and kPieceClearEnd;
 // every row of hazards leaves a lane open; rows that force a change of lane stand 45 or more
 // apart (60 or more for a change of two lanes); a ramp stands within the first 60 metres and
-// the road after its wall stays clear for the whole flight, which lands up to 190 metres on.
+// the road after its wall stays clear for the whole flight, which lands up to 190 metres on;
+// bars to slide under in one lane stand 80 or more apart, since one slide lasts a second and a
+// second slide begun during it ends with the first.
 const std::vector<PieceLayout> kOrdinary = {
     {"warm-up", {coins(kMiddle, 30, 200), block(kLeft, 80), block(kRight, 150)}},
     {"slalom",
@@ -80,7 +82,7 @@ const std::vector<PieceLayout> kOrdinary = {
      {block(kLeft | kRight, 60), block(kMiddle, 130), barrier(kLeft | kRight, 130),
       block(kLeft | kMiddle, 200), coins(kMiddle, 40, 60), coins(kRight, 150, 60)}},
     {"barrier gauntlet",
-     {barrier(kAllLanes, 60), barrier(kAllLanes, 120), barrier(kAllLanes, 180),
+     {barrier(kAllLanes, 55), block(kLeft | kRight, 105), barrier(kAllLanes, 160),
       coins(kMiddle, 40, 180)}},
     {"hoppers",
      {hopper(80, false), block(kMiddle, 110), hopper(150, true), coins(kLeft, 50, 60),
@@ -95,7 +97,7 @@ const std::vector<PieceLayout> kOrdinary = {
      {block(kLeft | kMiddle, 70, 20), block(kMiddle | kRight, 140, 20),
       block(kLeft | kMiddle, 210, 6), coins(kRight, 40, 40), coins(kLeft, 110, 40)}},
     {"truck and duck",
-     {truck(kLeft, 215, 80), barrier(kMiddle | kRight, 100), barrier(kMiddle | kRight, 170),
+     {truck(kLeft, 215, 80), barrier(kMiddle | kRight, 100), barrier(kMiddle | kRight, 190),
       coins(kMiddle, 40, 180)}},
     {"coin alley",
      {coins(kLeft, 40, 170), coins(kMiddle, 40, 130), coins(kRight, 40, 170), block(kMiddle, 200)}},

@@ -1,0 +1,117 @@
+#include "content/scenes/run_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/content_registry.h"
+#include "content/track/piece_builder.h"
+#include "content/track/piece_layout.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/store_system.h"
+#include "runner/loopingtrack.h"
+#include "runner/player.h"
+
+namespace lr {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The real run scene with the autopilot on, in a fresh data folder, on the virtual clock.
+class RunSceneTest : public ::testing::Test {
+protected:
+    RunSceneTest() {
+        std::string pattern = (fs::temp_directory_path() / "lr-scene-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dataDir_ = pattern;
+        engine.random().setSeed(7);
+        engine.addSystem(std::make_unique<Input>());
+        engine.addSystem(std::make_unique<StoreSystem>(
+            std::make_unique<KeyValueStore>(KeyValueStore::fileIn(dataDir_), engine.log())));
+        ContentConfig config;
+        config.autoplay = true;
+        registerContent(engine, config);
+        engine.loadScene(kRunSceneName);
+        engine.frame(Engine::kVirtualFrame);
+    }
+    ~RunSceneTest() override {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+    }
+
+    Loopingtrack& track() { return *engine.find("Track")->getComponent<Loopingtrack>(); }
+    Player& rider() { return *Player::Mee; }
+    void seconds(double s) { engine.runFor(s, Engine::kVirtualFrame); }
+    std::string crashLine() {
+        for (const std::string& line : engine.log().lines())
+            if (line.find("crashed into") != std::string::npos) return line;
+        return "no crash line in the log";
+    }
+
+    Engine engine;
+
+private:
+    std::string dataDir_;
+};
+
+TEST_F(RunSceneTest, SceneHoldsTheRiderTwoGroupsOfPiecesAndThePickUps) {
+    Loopingtrack& t = track();
+    ASSERT_EQ(t.Group1.size(), 35u);
+    ASSERT_EQ(t.Group2.size(), 35u);
+    for (const auto* list : {&t.Boosterpwr, &t.Magnetpwr, &t.Doublepwr, &t.Keypwr, &t.Shieldpwr})
+        EXPECT_EQ(list->size(), 3u);
+    EXPECT_EQ(t.Topcoinsgroup.size(), 18u);  // three sky rows on each booster piece, twice
+    seconds(0.1);
+    ASSERT_NE(Player::Mee, nullptr);
+    EXPECT_EQ(rider().looks.size(), 10u);
+    EXPECT_EQ(engine.log().contractErrors(), 0);
+}
+
+TEST_F(RunSceneTest, TenSeededMinutesOfAutopilotEndWithoutACrash) {
+    seconds(600);
+    EXPECT_FALSE(rider().Iscrashed) << crashLine();
+    // Ten minutes of a speed that starts at 45 and rises: well over 30 km of street.
+    EXPECT_GT(rider().transform().position().z, 25000.0f);
+    EXPECT_EQ(engine.log().contractErrors(), 0);
+}
+
+/// Lays one piece at a time by hand, each twice as the track does, and holds the rider's speed,
+/// so the autopilot meets every ordinary piece at exactly the speed under test.
+class EveryPieceTest : public RunSceneTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EveryPieceTest, AutopilotCrossesEveryOrdinaryPieceWithoutACrash) {
+    const float speed = GetParam();
+    Loopingtrack& t = track();
+    t.setEnabled(false);
+    seconds(8.5);  // the start sequence, on the run-up
+    ASSERT_FALSE(rider().Isintro);
+    float nextZ = 0;
+    int laid = 0;
+    const int pieces = static_cast<int>(ordinaryPieces().size());
+    auto layAhead = [&] {
+        while (laid < 2 * pieces && nextZ < rider().transform().position().z + 400) {
+            const auto& group = laid % 2 == 0 ? t.Group1 : t.Group2;
+            group[static_cast<std::size_t>(laid / 2)]->transform().setPosition({0, 0, nextZ});
+            nextZ += PieceBuilder::kPieceLength;
+            ++laid;
+        }
+    };
+    const float end = static_cast<float>(2 * pieces) * PieceBuilder::kPieceLength;
+    while (rider().transform().position().z < end - 20 && !rider().Iscrashed) {
+        rider().speed = speed;
+        layAhead();
+        engine.frame(Engine::kVirtualFrame);
+    }
+    const int at = static_cast<int>(rider().transform().position().z / PieceBuilder::kPieceLength);
+    EXPECT_FALSE(rider().Iscrashed)
+        << "crashed on \"" << ordinaryPieces()[static_cast<std::size_t>(at / 2)].name << "\" at z "
+        << rider().transform().position().z << " (x " << rider().transform().position().x << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndTopSpeed, EveryPieceTest, ::testing::Values(45.0f, 85.0f));
+
+}  // namespace
+}  // namespace lr
