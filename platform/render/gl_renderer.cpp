@@ -21,31 +21,12 @@ constexpr int kErrorsLoggedInFull = 5;
 GlRenderer::GlRenderer(Engine& engine, Window& window, GlslDialect dialect)
     : RenderSystem(engine),
       window_(window),
-      scene_(dialect, kSceneVertexShader, kSceneFragmentShader, "scene", engine.log()),
+      plain_(dialect, false, engine.log()),
+      textured_(dialect, true, engine.log()),
       screen_(dialect, kScreenVertexShader, kScreenFragmentShader, "screen", engine.log()),
       screenVao_(makeGlVertexArray()),
       screenCorners_(makeGlBuffer()),
-      instances_(makeGlBuffer()),
-      whiteTexture_(
-          std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), TextureFilter::Nearest)) {
-    const GLuint p = scene_.id();
-    u_ = {scene_.uniform("uViewProjection"),
-          scene_.uniform("uUvTransform"),
-          scene_.uniform("uTexture"),
-          scene_.uniform("uColour"),
-          scene_.uniform("uLit"),
-          scene_.uniform("uFlat"),
-          scene_.uniform("uFogOn"),
-          scene_.uniform("uLightDirection"),
-          scene_.uniform("uLightColour"),
-          scene_.uniform("uAmbient"),
-          scene_.uniform("uCameraPosition"),
-          scene_.uniform("uFogColour"),
-          scene_.uniform("uFogRange")};
-    if (p) {
-        glUseProgram(p);
-        glUniform1i(u_.texture, 0);
-    }
+      instances_(makeGlBuffer()) {
     screenBottom_ = screen_.uniform("uBottom");
     screenTop_ = screen_.uniform("uTop");
 
@@ -75,6 +56,7 @@ glm::ivec2 GlRenderer::surfacePixels() const {
 void GlRenderer::beginDrawing() {
     ++frame_;
     currentMaterial_ = nullptr;
+    currentProgram_ = nullptr;
     const glm::ivec2 s = surfacePixels();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, s.x, s.y);
@@ -109,20 +91,7 @@ void GlRenderer::drawCamera(const Camera& camera, const CameraView& view,
             break;
     }
 
-    glUseProgram(scene_.id());
-    currentMaterial_ = nullptr;
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(view.position));
-    const Light* light = lists.light();
-    const glm::vec3 direction =
-        light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
-    const glm::vec3 colour = light ? light->colour * light->intensity : glm::vec3(0.7f);
-    const glm::vec3 ambient = light ? light->ambient : glm::vec3(0.45f);
-    glUniform3fv(u_.lightDirection, 1, glm::value_ptr(direction));
-    glUniform3fv(u_.lightColour, 1, glm::value_ptr(colour));
-    glUniform3fv(u_.ambient, 1, glm::value_ptr(ambient));
-    glUniform3fv(u_.fogColour, 1, glm::value_ptr(camera.fog.colour));
-    glUniform2f(u_.fogRange, camera.fog.start, camera.fog.end);
+    setCameraOnPrograms(camera, view, lists.light());
 
     instanceData_.clear();
     for (const DrawItem& it : lists.opaque()) instanceData_.push_back(it.model);
@@ -161,17 +130,35 @@ void GlRenderer::uploadInstances() {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
 }
 
+void GlRenderer::setCameraOnPrograms(const Camera& camera, const CameraView& view,
+                                     const Light* light) {
+    SceneLight sun;  // with no Light in the scene: a soft default from above
+    sun.direction = light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
+    if (light) {
+        sun.colour = light->colour * light->intensity;
+        sun.ambient = light->ambient;
+    }
+    for (const GlSceneProgram* program : {&plain_, &textured_}) {
+        program->use();
+        program->setCamera(view, sun, camera.fog);
+    }
+    currentProgram_ = &textured_;
+    currentMaterial_ = nullptr;
+}
+
 void GlRenderer::applyMaterial(const Material& m) {
     if (currentMaterial_ == &m) return;
     currentMaterial_ = &m;
-    glUniform4fv(u_.colour, 1, glm::value_ptr(m.colour));
-    glUniform4f(u_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x,
-                m.textureOffset.y);
-    glUniform1f(u_.lit, m.lit ? 1.0f : 0.0f);
-    glUniform1f(u_.flat, m.flatShaded ? 1.0f : 0.0f);
-    glUniform1f(u_.fogOn, m.fog ? 1.0f : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpuTexture(m.mainTexture.get()));
+    const GlSceneProgram& program = m.mainTexture ? textured_ : plain_;
+    if (currentProgram_ != &program) {
+        program.use();
+        currentProgram_ = &program;
+    }
+    program.setMaterial(m);
+    if (program.textured()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpuTexture(*m.mainTexture));
+    }
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -208,6 +195,7 @@ void GlRenderer::drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top, b
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     currentMaterial_ = nullptr;
+    currentProgram_ = nullptr;
 }
 
 void GlRenderer::drawSky(const Camera& camera) {
@@ -216,7 +204,6 @@ void GlRenderer::drawSky(const Camera& camera) {
     glDepthMask(GL_FALSE);
     drawScreenQuad(camera.skyBottom, camera.skyTop, true);
     glDepthMask(GL_TRUE);
-    glUseProgram(scene_.id());
 }
 
 void GlRenderer::drawQuad(const glm::vec4& colour) {
@@ -244,17 +231,16 @@ const GlMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
     return found->second.gl;
 }
 
-GLuint GlRenderer::gpuTexture(const Texture* texture) {
-    if (!texture) texture = whiteTexture_.get();
-    auto found = textures_.find(texture->id());
+GLuint GlRenderer::gpuTexture(const Texture& texture) {
+    auto found = textures_.find(texture.id());
     if (found == textures_.end()) {
         found = textures_
-                    .emplace(texture->id(),
-                             CachedTexture{GlTexture2D(*texture), texture->version(), frame_})
+                    .emplace(texture.id(),
+                             CachedTexture{GlTexture2D(texture), texture.version(), frame_})
                     .first;
-    } else if (found->second.version != texture->version()) {
-        found->second.gl.upload(*texture);
-        found->second.version = texture->version();
+    } else if (found->second.version != texture.version()) {
+        found->second.gl.upload(texture);
+        found->second.version = texture.version();
     }
     found->second.lastUsed = frame_;
     return found->second.gl.id();

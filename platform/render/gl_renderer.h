@@ -8,6 +8,7 @@
 
 #include "platform/render/gl_handle.h"
 #include "platform/render/gl_mesh.h"
+#include "platform/render/gl_scene_program.h"
 #include "platform/render/gl_shader_program.h"
 #include "platform/render/gl_texture.h"
 #include "platform/render/render_system.h"
@@ -15,6 +16,7 @@
 namespace lr {
 
 class Window;
+class Light;
 struct Material;
 
 /// Draws with OpenGL 3.3 core into the Window's context (or GLES 3.0 with the same shader
@@ -27,7 +29,7 @@ public:
     ~GlRenderer() override;
 
     /// False when the shaders did not build (the log says why); it then draws nothing.
-    bool ready() const { return scene_.valid() && screen_.valid(); }
+    bool ready() const { return plain_.valid() && textured_.valid() && screen_.valid(); }
 
     glm::ivec2 surfacePixels() const override;
     bool readPixels(Image& out) override;
@@ -56,8 +58,9 @@ private:
     };
 
     const GlMesh& gpuMesh(const Mesh& mesh);
-    GLuint gpuTexture(const Texture* texture);
+    GLuint gpuTexture(const Texture& texture);
     void uploadInstances();
+    void setCameraOnPrograms(const Camera& camera, const CameraView& view, const Light* light);
     void applyMaterial(const Material& material);
     void drawItems(const Mesh& mesh, const Material& material, std::size_t first,
                    std::size_t count);
@@ -67,12 +70,9 @@ private:
     void purgeUnused();
 
     Window& window_;
-    GlShaderProgram scene_;
+    GlSceneProgram plain_;
+    GlSceneProgram textured_;
     GlShaderProgram screen_;
-    struct SceneUniforms {
-        GLint viewProjection, uvTransform, texture, colour, lit, flat, fogOn, lightDirection,
-            lightColour, ambient, cameraPosition, fogColour, fogRange;
-    } u_{};
     GLint screenBottom_ = -1, screenTop_ = -1;
 
     GlVertexArray screenVao_;
@@ -80,12 +80,12 @@ private:
     GlBuffer instances_;
     std::size_t instanceCapacity_ = 0;
     std::vector<glm::mat4> instanceData_;
-    std::shared_ptr<const Texture> whiteTexture_;
 
     std::unordered_map<std::uint64_t, CachedMesh> meshes_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::uint64_t frame_ = 0;
     const Material* currentMaterial_ = nullptr;
+    const GlSceneProgram* currentProgram_ = nullptr;
     int glErrors_ = 0;
 };
 

@@ -44,8 +44,9 @@ GlShader compile(GLenum stage, const std::string& source, std::string_view name,
 }  // namespace
 
 GlShaderProgram::GlShaderProgram(GlslDialect dialect, const char* vertexBody,
-                                 const char* fragmentBody, std::string_view name, Log& log) {
-    const std::string prefix = shaderPrefix(dialect);
+                                 const char* fragmentBody, std::string_view name, Log& log,
+                                 std::string_view defines) {
+    const std::string prefix = shaderPrefix(dialect) + std::string(defines);
     GlShader vs = compile(GL_VERTEX_SHADER, prefix + vertexBody, name, log);
     GlShader fs = compile(GL_FRAGMENT_SHADER, prefix + fragmentBody, name, log);
     if (!vs || !fs) return;

@@ -15,8 +15,9 @@ class Log;
 class GlShaderProgram {
 public:
     GlShaderProgram() = default;
+    /// `defines` go after the version line, before both bodies ("#define TEXTURED\n").
     GlShaderProgram(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
-                    std::string_view name, Log& log);
+                    std::string_view name, Log& log, std::string_view defines = {});
 
     bool valid() const { return static_cast<bool>(program_); }
     GLuint id() const { return program_.id(); }

@@ -41,7 +41,9 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 uniform vec4 uColour;
 uniform float uLit;
 uniform float uFlat;
@@ -56,7 +58,11 @@ uniform vec2 uFogRange;  // start, end in metres
 layout(location = 0) out vec4 fragColour;
 
 void main() {
+#ifdef TEXTURED
     vec4 base = uColour * texture(uTexture, vUv);
+#else
+    vec4 base = uColour;
+#endif
     vec3 rgb = base.rgb;
     if (uLit > 0.5) {
         vec3 smoothN = normalize(vNormal);

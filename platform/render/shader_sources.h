@@ -12,7 +12,8 @@ enum class GlslDialect { Desktop330, Es300 };
 std::string shaderPrefix(GlslDialect dialect);
 
 /// The scene shader: instanced model matrices, one directional light plus ambient, flat or
-/// smooth normals, texture with offset and scale, linear distance fog.
+/// smooth normals, texture with offset and scale (only when built with TEXTURED defined),
+/// linear distance fog.
 extern const char* const kSceneVertexShader;
 extern const char* const kSceneFragmentShader;
 /// Screen-space quads: the sky gradient and full-screen fades.
