@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture_builder.h"
 #include "tests/platform/render/gl_fixture.h"
 
 namespace lr {
@@ -77,6 +78,37 @@ TEST_F(GlRendererTest, CamerasDrawInDepthOrderInsideTheirViewports) {
         engine_.destroy(*engine_.find("Full"));
         engine_.destroy(left.gameObject());
         drawFrame();
+    }
+}
+
+// An image's first row is its top; texture coordinates start at the bottom-left; an offset
+// of half the texture moves its other half into view.
+TEST_F(GlRendererTest, TexturesShowTheRightWayUpAndTheirOffsetScrollsThem) {
+    addCamera("Camera", 0, {0, 0, 0, 1});
+    auto material = std::make_shared<Material>();
+    material->lit = false;
+    material->fog = false;
+    // Red top-left and bottom-right quarters, blue the other two.
+    material->mainTexture = TextureBuilder::makeTexture(
+        TextureBuilder::checker(8, 2, {255, 0, 0, 255}, {0, 0, 255, 255}), TextureFilter::Nearest);
+    GameObject& wall = engine_.createObject("Wall");
+    wall.transform().setPosition({0, 0, 2});
+    wall.transform().setLocalScale({20, 20, 1});  // past every edge of the view
+    wall.addComponent<MeshRenderer>(MeshBuilder::sharedQuad(), material);
+    struct Case {
+        glm::vec2 offset;
+        Rgba8 upperLeft, lowerLeft;
+    };
+    const Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    for (const Case& c :
+         {Case{{0, 0}, red, blue}, Case{{0.5f, 0}, blue, red}, Case{{0, 0.5f}, blue, red}}) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
+        material->textureOffset = c.offset;
+        // The quad is 20 m across at 2 m: the view shows the middle of the texture, so sample
+        // close to the centre, where the quarters meet.
+        const Image& image = drawFrame();
+        EXPECT_EQ(image.at(kWidth / 2 - 4, kHeight / 2 - 4), c.upperLeft);
+        EXPECT_EQ(image.at(kWidth / 2 - 4, kHeight / 2 + 4), c.lowerLeft);
     }
 }
 
