@@ -104,14 +104,15 @@ void Window::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
-                focused_ = false;
-                if (focusListener_) focusListener_(false);
-            }
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
-                focused_ = true;
-                if (focusListener_) focusListener_(true);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocused(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocused(true);
+            break;
+        // A phone sends the app to the background without a focus event first.
+        case SDL_APP_WILLENTERBACKGROUND:
+            setFocused(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setFocused(true);
             break;
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
@@ -125,6 +126,12 @@ void Window::handle(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void Window::setFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (focusListener_) focusListener_(focused);
 }
 
 void Window::swap() {

@@ -29,7 +29,8 @@ struct WindowDef {
 /// down in reverse. Everything that owns GL objects must be gone before the Window is.
 ///
 /// pollEvents() handles what belongs to the window (F11 and Alt+Enter toggle fullscreen,
-/// focus changes, close requests) and hands every event to the listeners (input, interface).
+/// focus changes, a phone's app going to the background and back, close requests) and hands
+/// every event to the listeners (input, interface).
 class Window {
 public:
     /// Opens the window, or returns null with a log line saying why (no display, no GL 3.3).
@@ -72,6 +73,7 @@ public:
 private:
     Window() = default;
     void handle(const SDL_Event& event);
+    void setFocused(bool focused);
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
