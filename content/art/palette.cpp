@@ -10,7 +10,9 @@ namespace {
 struct Entry {
     std::string_view name;
     glm::vec4 colour;
-    bool transparent;
+    bool transparent = false;
+    /// Neon glows: it ignores the sun.
+    bool glows = false;
 };
 
 // Picked against the dusk sky gradient of the run scene: the road reads darker than anything
@@ -26,10 +28,10 @@ constexpr std::array<Entry, 16> kEntries{{
     {"Wood", {0.60f, 0.42f, 0.24f, 1}, false},
     {"CoinGold", {1.00f, 0.78f, 0.15f, 1}, false},
     {"Glass", {0.55f, 0.85f, 0.95f, 0.45f}, true},
-    {"NeonPink", {1.00f, 0.20f, 0.65f, 1}, false},
-    {"NeonCyan", {0.10f, 0.95f, 1.00f, 1}, false},
-    {"NeonGreen", {0.35f, 1.00f, 0.30f, 1}, false},
-    {"NeonOrange", {1.00f, 0.55f, 0.10f, 1}, false},
+    {"NeonPink", {1.00f, 0.20f, 0.65f, 1}, false, true},
+    {"NeonCyan", {0.10f, 0.95f, 1.00f, 1}, false, true},
+    {"NeonGreen", {0.35f, 1.00f, 0.30f, 1}, false, true},
+    {"NeonOrange", {1.00f, 0.55f, 0.10f, 1}, false, true},
     {"Night", {0.08f, 0.09f, 0.16f, 1}, false},
     {"White", {1, 1, 1, 1}, false},
 }};
@@ -57,8 +59,7 @@ std::shared_ptr<Material> Palette::material(PaletteColour c) {
     m->name = std::string(e.name);
     m->colour = e.colour;
     if (e.transparent) m->blend = BlendMode::AlphaBlend;
-    // Neon glows: it ignores the sun.
-    m->lit = e.name.substr(0, 4) != "Neon";
+    m->lit = !e.glows;
     slot = m;
     return m;
 }

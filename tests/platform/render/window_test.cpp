@@ -131,6 +131,19 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreenAndEscapeIsTheBackButton) {
     EXPECT_TRUE(input_->keyReleased(Key::Escape));
 }
 
+TEST_F(WindowTest, ResizingTheWindowResizesThePointersScreen) {
+    EXPECT_EQ(input_->screenSize(), glm::ivec2(kWidth, kHeight));
+    SDL_SetWindowSize(window_->sdlWindow(), 800, 400);
+    // The X server answers asynchronously; SDL turns its answer into a size event.
+    for (int i = 0; i < 100 && window_->drawableSize() != glm::ivec2(800, 400); ++i) {
+        SDL_Delay(5);
+        frame();
+    }
+    frame();
+    ASSERT_EQ(window_->drawableSize(), glm::ivec2(800, 400));
+    EXPECT_EQ(input_->screenSize(), glm::ivec2(800, 400));
+}
+
 TEST_F(WindowTest, MouseAndFingersArriveInPixelsFromTheBottomLeft) {
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
