@@ -4,7 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/mesh_renderer.h"
-#include "runner/player.h"
+#include "progress/menu_new.h"
 
 namespace lr {
 
@@ -15,17 +15,25 @@ const HandlerTableBase* Characterchange::handlers() const {
     return &table;
 }
 
+void Characterchange::awake() {
+    Mee = this;
+    PickOtherLook();
+}
+
+void Characterchange::onDestroy() {
+    if (Mee == this) Mee = nullptr;
+}
+
 void Characterchange::PickOtherLook() {
-    // The rider's look in use is 0-based; ours are numbered from 1.
-    const int worn = Player::Mee ? Player::Mee->Charindexvalue + 1 : 0;
-    // Nine looks are left to choose from: draw among them and skip the one worn.
-    int pick = random().range(1, 10);
-    if (pick >= worn && worn >= 1) ++pick;
-    look_ = pick;
-    if (auto* r = gameObject().getComponent<MeshRenderer>()) {
-        Material& m = r->material();
+    // Nine draws for ten looks: the draw that would land on the player's own rider moves one
+    // up, so every other look can come and the player's never does.
+    const int r = random().range(1, 10);
+    const int index = r == Menu_New::myIndex ? r : r - 1;
+    look_ = index + 1;
+    if (auto* renderer = gameObject().getComponent<MeshRenderer>()) {
+        Material& m = renderer->material();
         m.name = "Character" + std::to_string(look_);
-        m.colour = lookColours[static_cast<std::size_t>(look_ - 1)];
+        m.colour = lookColours[static_cast<std::size_t>(index)];
     }
 }
 

@@ -1,15 +1,93 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+#include "platform/core/tracked.h"
+#include "progress/menu_sprite.h"
+
 namespace lr {
 
-/// The main menu's controller. For now it carries only the two process-wide choices the rest
-/// of the game reads: the chosen rider and whether the next run is a race.
-class Menu_New {
+class GameObject;
+class KeyValueStore;
+
+/// The main menu's controller: the title screen, the carousel of ten riders with buying and
+/// confirming, and the settings panel. Taps are resolved by a ray from the main camera onto
+/// the name of the object hit. It owns the two process-wide choices the rest of the game
+/// reads: the chosen rider and whether the next run is a race.
+class Menu_New : public Component {
 public:
-    /// The next run is a race.
+    /// The next run is a race. Set on whenever the menu starts; the game-mode screen turns
+    /// it off for single player.
     static inline bool Ismultiplayer = false;
-    /// The chosen rider, 1 to 10.
+    /// The chosen rider, 1 to 10; back to 1 whenever the menu starts.
     static inline int myIndex = 1;
+
+    static constexpr float kTapReach = 200;
+    static constexpr const char* kLockedSpriteName = "Lock";
+    static const std::array<std::string, 11> characterNames;
+    static const std::array<int, 10> characterPrices;
+
+    // Scene references, set by the scene.
+    std::vector<Ref<GameObject>> Players;  ///< one model per rider, in rider order
+    Ref<GameObject> menuPlayers;
+    std::array<Ref<GameObject>, 5> selectPlayers;  ///< selectPlayer1 to selectPlayer5
+    Ref<GameObject> menuTitle, menuPlay, Fblogin, blurBoard;
+    Ref<GameObject> UpgradeSettings, UpgradeNext, UpgradePrevious, UpgradeBuy, UpgradeName,
+        upgradeBack;
+    Ref<GameObject> Chractername, Storegrp, Charcostgrp, Storecash, Charactercash;
+    Ref<GameObject> settingsGroup;
+    MenuSprite Locktex, Unlocktex, Mutetex, Unmutetex;
+    ClipHandle Menubg;
+    /// The maker's page that "Moregames" opens: a fixed address from the scene, never built
+    /// from anything typed or stored.
+    std::string moreGamesAddress;
+
+    void start() override;
+    void update() override;
+    std::string typeName() const override { return "Menu_New"; }
+
+    /// "menu" (title), "selChar" (carousel) or "sett" (settings over the carousel).
+    const std::string& menuState() const { return menuState_; }
+    int coinsShown() const { return coinsShown_; }
+    int priceShown() const { return priceShown_; }
+
+    void HandleTap(std::string_view name);
+    void ShowLockState(int n);
+    void BuyCharacter(int n);
+    void LayOutCharacters();
+    void ShowOnlySelected(int n);
+    void ShowNoCash();
+    void RefreshCoins();
+
+private:
+    void openSelection();
+    void openSettings();
+    void closeSettings();
+    void closeSelection();
+    void confirmOrBuy();
+    void step(int by);
+    void toggleMute(GameObject* button);
+    void openMoreGames();
+    void goBackOneScreen();
+    void showSelectMarkers(bool shown);
+    void showName(int n);
+
+    // The tween tables (menu_new_tweens.cpp).
+    void runTitleOpens();
+    void runSelectionOpens();
+    void runSelectionCloses();
+
+    KeyValueStore& store() const;
+
+    std::string menuState_ = "menu";
+    int coinsShown_ = 0;
+    int priceShown_ = 0;
+    Ref<GameObject> noCashPopup_;
 };
 
 }  // namespace lr

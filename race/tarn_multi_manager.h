@@ -1,24 +1,84 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "progress/popup_manager.h"
 #include "race/game_state.h"
 
 namespace lr {
 
-/// The match manager. Until races exist it holds only what the run reads and sets: the match
-/// state, the race theme and the outgoing message slot.
-class TarnMultiManager {
+/// The match manager: the match state every run uses, the race tables, and the scene changes
+/// between the game-mode screen, the board store and the race. One lives for the whole
+/// process (the menu makes it, marked to survive loads); reach it through `mee`.
+class TarnMultiManager : public Component {
 public:
     static inline GameState MyGameState = GameState::SettingUp;
     /// The race theme number as decimal text ("1" to "8").
     static inline std::string currentThemename = "1";
     /// The next text message to send to the other riders; empty when none is waiting.
     static inline std::string outgoingMessage;
+    /// Participants a race needs to start.
+    static inline int requiredPlayerstoStart = 4;
+    /// The race was joined from an invitation.
+    static inline bool fromInvitation = false;
+    static inline TarnMultiManager* mee = nullptr;
+
+    static constexpr const char* kGameModeScene = "selectYourGameMode";
+    static constexpr const char* kBoardStoreScene = "Upgrade";
+
+    /// requiredPlayerstoStart as it was when the manager was made: a quick race lowers it.
+    int savedRequiredPlayers = 4;
+    bool gameReady = false;
+    int levelNoMulti = 0;
+    std::map<std::string, bool> readyStatusDict;
+    std::map<std::string, std::string> allPlayersCharNamesDict;
+    std::set<std::string> finishedPlayers;
+    std::map<std::string, std::string> finishPositions;
+    std::map<std::string, int> allRanks;
+
+    void awake() override {
+        savedRequiredPlayers = requiredPlayerstoStart;
+        mee = this;
+    }
+    void onDestroy() override {
+        if (mee == this) mee = nullptr;
+    }
+    std::string typeName() const override { return "TarnMultiManager"; }
+
     /// Whether every rider of the race has reported ready (always true with no race).
     static bool allPlayersReady() { return true; }
     /// Stops every rider and ends the race at the finish line.
     static void finishRace() { MyGameState = GameState::Finished; }
+
+    /// A fresh match: the state back to SettingUp, empty tables, and on to the game-mode
+    /// screen with the busy wheel turning.
+    void resetMatch() {
+        gameReady = false;
+        fromInvitation = false;
+        MyGameState = GameState::SettingUp;
+        engine().loadScene(kGameModeScene);
+        if (PopupManager::mee) PopupManager::mee->showBusy();
+        readyStatusDict.clear();
+        allPlayersCharNamesDict.clear();
+        finishedPlayers.clear();
+        finishPositions.clear();
+        allRanks.clear();
+        levelNoMulti = 0;
+        currentThemename = "0";
+        requiredPlayerstoStart = savedRequiredPlayers;
+    }
+    void goToBoardStore() {
+        engine().loadScene(kBoardStoreScene);
+        if (PopupManager::mee) PopupManager::mee->showBusy();
+    }
+    void hideBusyViaManager() {
+        if (PopupManager::mee) PopupManager::mee->hideBusy();
+    }
+    void setOutgoingMessage(const std::string& text) { outgoingMessage = text; }
 };
 
 }  // namespace lr

@@ -1,0 +1,284 @@
+#include "progress/boardupgrade.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/store/store_system.h"
+#include "progress/camera_tap.h"
+#include "progress/loading.h"
+#include "progress/menu_new.h"
+#include "progress/menu_objects.h"
+#include "progress/multi_setup.h"
+#include "progress/store_scroller.h"
+#include "race/tarn_multi_manager.h"
+#include "runner/saved_keys.h"
+
+namespace lr {
+
+using namespace menu_objects;
+
+const std::array<std::string, 11> Boardupgrade::boardNames = {
+    "",        "Flora",       "Emerald Swerve", "Cruiser Skate", "Red Rumbler",
+    "Flipper", "Sugar Blade", "Glider",         "JetSetter",     "Little Raze",
+    "Vector",
+};
+const std::array<int, 10> Boardupgrade::boardPrices = {0,    2000, 3000, 4000, 5000,
+                                                       6000, 7000, 8000, 9000, 10000};
+const std::array<float, 12> Boardupgrade::boardPositions = {
+    0, 6.15f, 12.3f, 18.45f, 24.6f, 30.75f, 36.9f, 42.77f, 48.74f, 54.8f, 60.5f, 66.65f};
+const std::array<int, 5> Boardupgrade::upgradePrices = {5000, 5000, 5000, 5000, 5000};
+const std::array<Boardupgrade::PowerUp, 5> Boardupgrade::powerUps = {{
+    {SavedKeys::MagnetLevelKey, "Magnetbuy", "Magnetstatus"},
+    {SavedKeys::RocketLevelKey, "Rocketbuy", "Rocketstatus"},
+    {SavedKeys::KeyLevelKey, "Keybuy", "Keystatus"},
+    {SavedKeys::ShieldLevelKey, "Shieldbuy", "Shieldstatus"},
+    {SavedKeys::DoubleLevelKey, "Doublebuy", "Doublestatus"},
+}};
+
+const HandlerTableBase* Boardupgrade::handlers() const {
+    static const HandlerTable<Boardupgrade> table({{"sendagain", &Boardupgrade::sendagain}});
+    return &table;
+}
+
+KeyValueStore& Boardupgrade::store() const {
+    return progressStore(engine());
+}
+
+void Boardupgrade::start() {
+    findSceneObjects();
+    SetStoreDefaults();
+    ShowUpgradeLevels();
+    RefreshCoins();
+    log().write("Coins" + std::to_string(coinsShown_));
+    noCashPopup_ = engine().find("No Cash");
+    runOpeningTweens();
+    Count = 1;
+    moveTo(Boards.get(), {.x = 0.0f, .time = 0.15f});
+    ShowBoardLockState();
+    showBoardName();
+    hideRacePopups();
+    charSelected = "Player" + std::to_string(Menu_New::myIndex);
+}
+
+void Boardupgrade::findSceneObjects() {
+    Engine& e = engine();
+    previous_ = e.find("Previous");
+    next_ = e.find("Next");
+    buy_ = e.find("Buy");
+    stall_ = e.find("Stall");
+    close_ = e.find("Close");
+    back_ = e.find("Back");
+}
+
+void Boardupgrade::runOpeningTweens() {
+    const char* bounce = "easeOutBounce";
+    // "Back" keeps the tween service's default time.
+    scaleTo(back_.get(), {.x = 0.8f, .y = 0.8f, .delay = 0.5f, .ease = bounce});
+    scaleTo(stall_.get(), {.x = 0.8f, .y = 0.8f, .time = 1, .delay = 0.6f, .ease = bounce});
+    scaleTo(previous_.get(), {.x = 1.0f, .y = 1.0f, .time = 1, .delay = 0.65f, .ease = bounce});
+    scaleTo(next_.get(), {.x = 1.0f, .y = 1.0f, .time = 1, .delay = 0.7f, .ease = bounce});
+    scaleTo(buy_.get(), {.x = 1.0f, .y = 1.0f, .time = 1, .delay = 0.8f, .ease = bounce});
+    scaleTo(Boardnameobj.get(), {.x = 1.25f, .y = 1.25f, .time = 1, .delay = 0.8f, .ease = bounce});
+    scaleTo(Boardname.get(), {.x = 0.15f, .y = 0.15f, .time = 1, .delay = 0.8f, .ease = bounce});
+}
+
+void Boardupgrade::hideRacePopups() {
+    if (TarnMultiManager::mee) TarnMultiManager::mee->hideBusyViaManager();
+    PopupManager* popups = PopupManager::mee;
+    if (!popups) return;
+    if (TarnMultiManager::fromInvitation) {
+        setShown(popups->joiningRoom.get(), true);
+        setShown(popups->blurBoard.get(), true);
+    }
+    setShown(popups->waitingPop.get(), false);
+    setShown(popups->waitingPopClose.get(), false);
+}
+
+void Boardupgrade::update() {
+    const std::string tapped = CameraTap::pressedName(engine(), kTapReach);
+    if (!tapped.empty()) HandleStoreTap(tapped);
+    if (const Input* input = engine().system<Input>(); input && input->keyPressed(Key::Escape))
+        HandleStoreTap(stallOpen_ ? "Close" : "Back");
+    glideRow();
+}
+
+void Boardupgrade::glideRow() {
+    if (!Boards) return;
+    Transform& row = Boards->transform();
+    glm::vec3 p = row.position();
+    const float target = boardPositions[static_cast<std::size_t>(Count - 1)];
+    p.x += (target - p.x) * std::min(5 * time().deltaTime, 1.0f);
+    row.setPosition(p);
+}
+
+void Boardupgrade::HandleStoreTap(std::string_view name) {
+    if (name == "Next") {
+        step(+1);
+    } else if (name == "Previous") {
+        step(-1);
+    } else if (name == "Buy") {
+        confirmOrBuy();
+    } else if (name == "Stall") {
+        openStall();
+    } else if (name == "Close") {
+        closeStall();
+    } else if (name == "Storebar" || name == "StoreClose") {
+        if (StoreScroller::Mee) {
+            name == "Storebar" ? StoreScroller::Mee->OpenStore() : StoreScroller::Mee->CloseStore();
+        }
+    } else if (name == "Back") {
+        engine().loadScene("Menu");
+    } else {
+        for (const PowerUp& p : powerUps) {
+            if (name == p.buyButton) tapPowerUp(p);
+        }
+    }
+}
+
+void Boardupgrade::step(int by) {
+    if ((by > 0 && Count >= 10) || (by < 0 && Count <= 1)) return;
+    Count += by;
+    showBoardName();
+    ShowBoardLockState();
+}
+
+void Boardupgrade::confirmOrBuy() {
+    if (!buy_ || spriteName(*buy_) != kOwnedSpriteName) {
+        BuyBoard(Count);
+    } else if (Menu_New::Ismultiplayer) {
+        StartRace();
+    } else {
+        Loading::levelName = "TGame_singleplayer";
+        engine().loadScene("Loading");
+    }
+}
+
+void Boardupgrade::openStall() {
+    stallOpen_ = true;
+    moveTo(Stallobj.get(), {.x = 0.0f, .time = 1});
+    moveTo(stall_.get(), {.x = -7.0f, .time = 0.5f, .ease = "easeInQuint"});
+    moveTo(Boardsetup.get(), {.y = -25.0f, .time = 0.75f});
+}
+
+void Boardupgrade::closeStall() {
+    stallOpen_ = false;
+    moveTo(Stallobj.get(), {.x = -7.0f, .time = 1});
+    moveTo(stall_.get(), {.x = -2.0f, .time = 0.5f});
+    moveTo(Boardsetup.get(), {.y = 0.0f, .time = 0.75f});
+}
+
+void Boardupgrade::tapPowerUp(const PowerUp& kind) {
+    GameObject* button = engine().find(kind.buyButton);
+    // A maxed button is faded out, and a faded button takes no taps.
+    if (!button || spriteAlpha(*button) < 0.5f) return;
+    if (store().getInt(kind.levelKey, 0) < SavedKeys::kMaxUpgradeLevel) UpgradePowerUp(kind);
+}
+
+void Boardupgrade::BuyBoard(int n) {
+    const int price = boardPrices[static_cast<std::size_t>(n - 1)];
+    const int coins = store().getInt(SavedKeys::CoinsKey, 0);
+    if (coins < price) {
+        ShowNoCash();
+        return;
+    }
+    store().setInt(SavedKeys::CoinsKey, coins - price);
+    store().setText(SavedKeys::BoardsKey,
+                    SavedKeys::withFlagSet(store().getText(SavedKeys::BoardsKey), n - 1));
+    ShowBoardLockState();
+}
+
+void Boardupgrade::ShowBoardLockState() {
+    RefreshCoins();
+    if (SavedKeys::flagSet(store().getText(SavedKeys::BoardsKey), Count - 1)) {
+        log().write("Unlock");
+        if (buy_) putSprite(*buy_, Unlock);
+        priceShown_ = 0;
+    } else {
+        if (buy_) putSprite(*buy_, Lock1);
+        priceShown_ = boardPrices[static_cast<std::size_t>(Count - 1)];
+        log().write("Lock");
+    }
+    showText(Cashtext.get(), std::to_string(priceShown_));
+}
+
+void Boardupgrade::UpgradePowerUp(const PowerUp& kind) {
+    const int level = std::clamp(store().getInt(kind.levelKey, 0), 0, SavedKeys::kMaxUpgradeLevel);
+    if (level >= SavedKeys::kMaxUpgradeLevel) return;
+    const int price = upgradePrices[static_cast<std::size_t>(level)];
+    const int coins = store().getInt(SavedKeys::CoinsKey, 0);
+    if (coins < price) {
+        ShowNoCash();
+        return;
+    }
+    store().setInt(SavedKeys::CoinsKey, coins - price);
+    store().setInt(kind.levelKey, level + 1);
+    ShowUpgradeLevels();
+}
+
+void Boardupgrade::ShowUpgradeLevels() {
+    for (const PowerUp& p : powerUps) {
+        const int stored = store().getInt(p.levelKey, 0);
+        const int level = std::clamp(stored, 0, SavedKeys::kMaxUpgradeLevel);
+        if (stored != level) {
+            log().write("Boardupgrade: stored \"" + std::string(p.levelKey) + "\" is " +
+                        std::to_string(stored) + ", outside 0 to 5; shown as " +
+                        std::to_string(level));
+        }
+        const auto index = static_cast<std::size_t>(level);
+        if (GameObject* display = engine().find(p.display)) putSprite(*display, Textures[index]);
+        GameObject* button = engine().find(p.buyButton);
+        if (!button) continue;
+        putSprite(*button, Mnumber[index]);
+        if (level > 4) fadeTo(button, {.alpha = 0.2f, .time = 0.5f});
+    }
+    RefreshCoins();
+}
+
+void Boardupgrade::RefreshCoins() {
+    coinsShown_ = store().getInt(SavedKeys::CoinsKey, 0);
+    showText(Storecash.get(), std::to_string(coinsShown_));
+}
+
+void Boardupgrade::ShowNoCash() {
+    moveTo(noCashPopup_.get(), {.y = 0.89f, .time = 0.5f});
+    moveTo(noCashPopup_.get(), {.y = 1.5f, .time = 0.5f, .delay = 1.25f, .ease = "easeInExpo"});
+}
+
+void Boardupgrade::SetStoreDefaults() {
+    KeyValueStore& s = store();
+    if (!s.hasKey(SavedKeys::LivesKey)) s.setInt(SavedKeys::LivesKey, SavedKeys::kLivesWhenMissing);
+    if (!s.hasKey(SavedKeys::BoardsKey))
+        s.setText(SavedKeys::BoardsKey, SavedKeys::kOwnedWhenMissing);
+    for (const PowerUp& p : powerUps) {
+        if (!s.hasKey(p.levelKey)) s.setInt(p.levelKey, 0);
+    }
+}
+
+void Boardupgrade::StartRace() {
+    PopupManager* popups = PopupManager::mee;
+    if (MultiSetup::myWorkIs == "runWithFriends") {
+        if (popups) popups->showLoading();
+    } else if (MultiSetup::myWorkIs == "quickRun") {
+        if (popups) {
+            for (GameObject* o :
+                 {popups->waitingPop.get(), popups->waitingPopClose.get(), popups->blurBoard.get()})
+                setShown(o, true);
+        }
+        TarnMultiManager::requiredPlayerstoStart = 2;
+    } else if (MultiSetup::myWorkIs == "invitations") {
+        realCharSelected = charSelected;
+        sendagain();
+        invoke("sendagain", 1);
+    }
+}
+
+void Boardupgrade::sendagain() {
+    if (TarnMultiManager::mee) TarnMultiManager::mee->setOutgoingMessage("oppchar_" + charSelected);
+}
+
+void Boardupgrade::showBoardName() {
+    showText(Boardname.get(), boardNames[static_cast<std::size_t>(Count)]);
+}
+
+}  // namespace lr

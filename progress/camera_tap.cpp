@@ -1,0 +1,39 @@
+#include "progress/camera_tap.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/physics/camera_ray.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+
+namespace lr {
+
+Camera* CameraTap::mainCamera(Engine& engine) {
+    GameObject* object = engine.findWithTag("MainCamera");
+    return object ? object->getComponent<Camera>() : nullptr;
+}
+
+std::optional<Ray> CameraTap::rayThrough(Engine& engine, glm::vec2 pixel) {
+    const Camera* camera = mainCamera(engine);
+    const Input* input = engine.system<Input>();
+    if (!camera || !input) return std::nullopt;
+    return screenPointToRay(pixel, glm::vec2(input->screenSize()),
+                            camera->transform().localToWorldMatrix(), camera->fieldOfView,
+                            camera->nearClip);
+}
+
+std::string CameraTap::nameAt(Engine& engine, glm::vec2 pixel, float maxDistance) {
+    PhysicsWorld* world = engine.system<PhysicsWorld>();
+    const std::optional<Ray> ray = rayThrough(engine, pixel);
+    if (!world || !ray) return {};
+    const std::optional<RaycastHit> hit = world->raycast(*ray, maxDistance);
+    return hit ? hit->gameObject->name() : std::string();
+}
+
+std::string CameraTap::pressedName(Engine& engine, float maxDistance) {
+    const Input* input = engine.system<Input>();
+    if (!input || !input->pointerPressed()) return {};
+    return nameAt(engine, input->pointerPosition(), maxDistance);
+}
+
+}  // namespace lr

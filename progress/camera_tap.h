@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/physics/ray.h"
+
+namespace lr {
+
+class Camera;
+class Engine;
+
+/// Menus act on the name of what a finger lands on: a ray from the main camera (the object
+/// tagged "MainCamera") through the pointer, on every layer a cast sees.
+class CameraTap {
+public:
+    /// The camera the menus cast from, or null when the scene has none.
+    static Camera* mainCamera(Engine& engine);
+    /// The ray from the main camera through `pixel` (pixels from the bottom-left of the
+    /// screen Input reports), or nothing without a main camera.
+    static std::optional<Ray> rayThrough(Engine& engine, glm::vec2 pixel);
+    /// The name of the object under `pixel`, within `maxDistance` metres; empty when the ray
+    /// meets nothing, or there is no camera or physics world.
+    static std::string nameAt(Engine& engine, glm::vec2 pixel, float maxDistance);
+    /// nameAt() for a press of the primary pointer in this frame; empty without one.
+    static std::string pressedName(Engine& engine, float maxDistance);
+};
+
+}  // namespace lr

@@ -1,0 +1,231 @@
+#include "progress/menu_new.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/services/ad_service.h"
+#include "platform/store/store_system.h"
+#include "presentation/bg_sound_manager.h"
+#include "progress/camera_tap.h"
+#include "progress/menu_objects.h"
+#include "progress/url_opener.h"
+#include "race/tarn_multi_manager.h"
+#include "runner/saved_keys.h"
+
+namespace lr {
+
+using namespace menu_objects;
+
+const std::array<std::string, 11> Menu_New::characterNames = {
+    "",      " Orson Vale", "Lena Quill", "Tove ",      "Milo Sterne", "Flint",
+    "Renzo", "Nico Blaze",  "Anselm",     "Wes Corrin", "Ines Marlow",
+};
+const std::array<int, 10> Menu_New::characterPrices = {0,     5000,  10000,  25000,  30000,
+                                                       50000, 75000, 100000, 200000, 500000};
+
+KeyValueStore& Menu_New::store() const {
+    return progressStore(engine());
+}
+
+void Menu_New::start() {
+    Ismultiplayer = true;
+    engine().setTimeScale(1);
+    menuState_ = "menu";
+    myIndex = 1;
+    setShown(blurBoard.get(), false);
+    for (std::size_t i = 1; i < selectPlayers.size(); ++i) setShown(selectPlayers[i].get(), false);
+    runTitleOpens();
+    if (!store().hasKey(SavedKeys::CharactersKey))
+        store().setText(SavedKeys::CharactersKey, SavedKeys::kOwnedWhenMissing);
+    RefreshCoins();
+    noCashPopup_ = engine().find("No Cash");
+    log().write("Character unlocked" + store().getText(SavedKeys::CharactersKey));
+    BGSoundManager& music = BGSoundManager::Instance(engine());
+    music.Stop();
+    music.PlayLoop(Menubg);
+    showName(1);
+}
+
+void Menu_New::update() {
+    const std::string tapped = CameraTap::pressedName(engine(), kTapReach);
+    if (!tapped.empty()) HandleTap(tapped);
+    if (const Input* input = engine().system<Input>(); input && input->keyPressed(Key::Escape))
+        goBackOneScreen();
+    if (menuState_ == "selChar") {
+        showText(Storecash.get(), std::to_string(coinsShown_));
+        showText(Charactercash.get(), std::to_string(priceShown_));
+    }
+}
+
+void Menu_New::HandleTap(std::string_view name) {
+    if (name == "Menuplay" && menuState_ == "menu") {
+        openSelection();
+    } else if (name == "UpgradeSettings" && menuState_ == "selChar") {
+        openSettings();
+    } else if (name == "UpgradeBuy" && menuState_ == "selChar") {
+        confirmOrBuy();
+    } else if (name == "UpgradeNext" && menuState_ == "selChar") {
+        step(+1);
+    } else if (name == "UpgradePrevious" && menuState_ == "selChar") {
+        step(-1);
+    } else if (name == "SettingsClose" && menuState_ == "sett") {
+        closeSettings();
+    } else if (name == "upgradeBack" && menuState_ == "selChar") {
+        closeSelection();
+    } else if (name == "Soundoff") {
+        toggleMute(engine().find("Soundoff"));
+    } else if (name == "Storebar" || name == "StoreClose") {
+        // The store panel belongs to the board store's scroller; this menu carries none.
+        log().write("Menu_New: no store panel in this scene for \"" + std::string(name) + "\"");
+    } else if (name == "Moregames") {
+        openMoreGames();
+    }
+}
+
+void Menu_New::goBackOneScreen() {
+    if (menuState_ == "sett") {
+        HandleTap("SettingsClose");
+    } else if (menuState_ == "selChar") {
+        HandleTap("upgradeBack");
+    }
+}
+
+void Menu_New::openSelection() {
+    menuState_ = "selChar";
+    LayOutCharacters();
+    showSelectMarkers(true);
+    runSelectionOpens();
+    ShowLockState(myIndex);
+    for (const auto& model : Players) setShown(model.get(), true);
+}
+
+void Menu_New::openSettings() {
+    menuState_ = "sett";
+    if (auto* ads = engine().system<AdService>()) ads->showInterstitialIfReady();
+    setShown(blurBoard.get(), true);
+    moveTo(settingsGroup.get(), {.x = 0.0f, .y = 0.0f, .time = 1, .ease = "easeOutExpo"});
+}
+
+void Menu_New::closeSettings() {
+    menuState_ = "selChar";
+    log().write("settings close button");
+    setShown(blurBoard.get(), false);
+    moveTo(settingsGroup.get(), {.x = 0.0f, .y = 10.0f, .time = 1, .ease = "easeOutExpo"});
+}
+
+void Menu_New::closeSelection() {
+    menuState_ = "menu";
+    runSelectionCloses();
+    showSelectMarkers(false);
+    ShowOnlySelected(myIndex);
+}
+
+void Menu_New::confirmOrBuy() {
+    log().write("upgrade buy button");
+    if (!UpgradeBuy || spriteName(*UpgradeBuy) != kLockedSpriteName) {
+        if (TarnMultiManager::mee) {
+            TarnMultiManager::mee->resetMatch();
+        } else {
+            log().write("Menu_New: no match manager to start a match; add one to the scene");
+        }
+        return;
+    }
+    BuyCharacter(myIndex);
+}
+
+void Menu_New::step(int by) {
+    const int count = static_cast<int>(Players.size());
+    if (by > 0 && myIndex < count) ++myIndex;
+    if (by < 0 && myIndex > 1) --myIndex;
+    LayOutCharacters();
+    ShowLockState(myIndex);
+    showName(myIndex);
+}
+
+void Menu_New::toggleMute(GameObject* button) {
+    BGSoundManager& music = BGSoundManager::Instance(engine());
+    const bool nowMuted = !music.IsMuted();
+    if (button) putSprite(*button, nowMuted ? Mutetex : Unmutetex);
+    music.SetMute(nowMuted);
+    store().setInt(SavedKeys::SoundMutedKey, nowMuted ? 1 : 0);
+}
+
+void Menu_New::openMoreGames() {
+    log().write("MG");
+    if (UrlOpener* opener = engine().system<UrlOpener>()) {
+        opener->open(moreGamesAddress, log());
+    } else {
+        log().write("Menu_New: no way to open \"" + moreGamesAddress + "\" here");
+    }
+}
+
+void Menu_New::showSelectMarkers(bool shown) {
+    for (const auto& marker : selectPlayers) setShown(marker.get(), shown);
+}
+
+void Menu_New::showName(int n) {
+    if (n >= 1 && n < static_cast<int>(characterNames.size()))
+        showText(Chractername.get(), characterNames[static_cast<std::size_t>(n)]);
+}
+
+void Menu_New::ShowLockState(int n) {
+    const std::string owned = store().getText(SavedKeys::CharactersKey);
+    if (SavedKeys::flagSet(owned, n - 1)) {
+        log().write("Unlock");
+        if (UpgradeBuy) putSprite(*UpgradeBuy, Unlocktex);
+        priceShown_ = 0;
+    } else {
+        if (UpgradeBuy) putSprite(*UpgradeBuy, Locktex);
+        priceShown_ = characterPrices[static_cast<std::size_t>(n - 1)];
+        log().write("Lock");
+    }
+    showText(Charactercash.get(), std::to_string(priceShown_));
+}
+
+void Menu_New::BuyCharacter(int n) {
+    const int price = characterPrices[static_cast<std::size_t>(n - 1)];
+    const int coins = store().getInt(SavedKeys::CoinsKey, 0);
+    if (coins < price) {
+        log().write("NO cash");
+        ShowNoCash();
+        return;
+    }
+    store().setInt(SavedKeys::CoinsKey, coins - price);
+    store().setText(SavedKeys::CharactersKey,
+                    SavedKeys::withFlagSet(store().getText(SavedKeys::CharactersKey), n - 1));
+    ShowLockState(n);
+    RefreshCoins();
+}
+
+void Menu_New::RefreshCoins() {
+    coinsShown_ = store().getInt(SavedKeys::CoinsKey, 0);
+    showText(Storecash.get(), std::to_string(coinsShown_));
+}
+
+void Menu_New::ShowNoCash() {
+    moveTo(noCashPopup_.get(), {.y = 0.24f, .time = 0.5f, .ease = "easeOutExpo"});
+    moveTo(noCashPopup_.get(), {.y = -1.5f, .time = 0.5f, .delay = 1, .ease = "easeInExpo"});
+}
+
+void Menu_New::ShowOnlySelected(int n) {
+    for (std::size_t i = 0; i < Players.size(); ++i)
+        setShown(Players[i].get(), static_cast<int>(i) == n - 1);
+}
+
+void Menu_New::LayOutCharacters() {
+    const int s = myIndex;
+    for (std::size_t k = 0; k < Players.size(); ++k) {
+        const int i = static_cast<int>(k);
+        float x = -9;
+        if (i == s - 1) {
+            x = -3;
+        } else if (i < s - 1) {
+            x = 1;
+        } else if (i == s + 1) {
+            x = -6.2f;
+        }
+        moveTo(Players[k].get(),
+               {.x = x, .y = -1.4f, .z = -4.0f, .time = 1, .ease = "easeOutExpo", .isLocal = true});
+    }
+}
+
+}  // namespace lr

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/tracked.h"
+
+namespace lr {
+
+class Animator;
+
+/// Keeps a rider on a menu stand alive: every 5 s it plays one of three idle moves on the
+/// rider and its board, and a second later lets them settle back.
+class Menuanimchange : public Component {
+public:
+    static constexpr float kEverySeconds = 5;
+    static constexpr float kHoldSeconds = 1;
+
+    Ref<Animator> riderAnimator;
+    Ref<Animator> boardAnimator;
+
+    void awake() override;
+    const HandlerTableBase* handlers() const override;
+    std::string typeName() const override { return "Menuanimchange"; }
+
+    void pickMove();
+    void settle();
+
+private:
+    void setCount(int value);
+};
+
+}  // namespace lr
