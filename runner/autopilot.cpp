@@ -23,6 +23,8 @@ constexpr float kLaneClearance = 1.7f;
 /// A ramp this far or less before a crossing carries the rider over it.
 constexpr float kRampCarry = 45.0f;
 constexpr glm::vec2 kSwipeStart{640.0f, 360.0f};
+/// How far any hazard's extent reaches from its object's origin: a truck's path.
+constexpr float kFarthestReach = 200.0f;
 constexpr float kSwipePixels = 40.0f;
 
 struct Extent {
@@ -113,6 +115,10 @@ Autopilot::LaneView Autopilot::look(const Player& rider) {
     const float feet = p.y - 1.0f;
     for (const Hazard& h : hazards_) {
         if (!h.object || !h.object->activeInHierarchy()) continue;
+        // Most hazards stand on pieces far behind or not yet laid: a glance at the object's
+        // z (no hazard reaches further than a truck's path from it) rules them out cheaply.
+        const float z = h.object->transform().position().z;
+        if (z < p.z - kFarthestReach || z > p.z + lookAhead + kFarthestReach) continue;
         const Extent e = extentOf(h);
         if (e.max.z < p.z - 2.0f || e.min.z > p.z + lookAhead) continue;
         // Flying over it: only what reaches the rider's height matters.

@@ -89,7 +89,10 @@ void GameApp::addDrawingSystems() {
     if (window_) {
         renderer_ = &engine_->addSystem(std::make_unique<GlRenderer>(*engine_, *window_));
     } else {
-        renderer_ = &engine_->addSystem(std::make_unique<NullRenderer>(*engine_));
+        auto& nothingDrawn = engine_->addSystem(std::make_unique<NullRenderer>(*engine_));
+        // No one reads a headless run's draw lists; working them out would cost most of it.
+        nothingDrawn.setKeepsBooks(false);
+        renderer_ = &nothingDrawn;
     }
     // After the renderer: it draws over the scene, and its GL objects go first.
     auto& ui = engine_->addSystem(std::make_unique<InterfaceSystem>(*engine_));

@@ -12,6 +12,10 @@ Engine::~Engine() {
     // then the systems in the reverse order they were added.
     routines_.clear();
     invokes_.clear();
+    // Nothing walks the pass lists again; emptying them first spares each destroy a search.
+    tearingDown_ = true;
+    components_.clear();
+    for (auto& list : frameLists_) list.clear();
     for (auto& o : objects_) {
         if (!o->destroyed_) destroyNow(*o);
     }
@@ -60,6 +64,7 @@ void Engine::awakeComponent(Component& c) {
     }
     if (c.isActiveAndEnabled() && !c.enabledCalled_) {
         c.enabledCalled_ = true;
+        startsPending_ = true;
         c.onEnable();
     }
 }
@@ -192,6 +197,7 @@ void Engine::destroyNow(GameObject& object) {
 }
 
 void Engine::forgetComponent(Component& c) {
+    if (tearingDown_) return;
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
     for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
         if (!(c.frameCalls_ & (1u << pass))) continue;
@@ -357,6 +363,10 @@ void Engine::forEachLiveComponent(Fn&& fn) {
 }
 
 void Engine::runStarts() {
+    // Components that wait on an inactive object stay on the list; walking it again is only
+    // worth it once something has woken or been enabled.
+    if (!startsPending_) return;
+    startsPending_ = false;
     for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
         Component* c = awaitingStart_[i].get();
         if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;

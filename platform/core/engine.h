@@ -206,6 +206,9 @@ private:
     std::vector<Ref<Component>> pendingComponentDestroys_;
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
+    bool tearingDown_ = false;
+    bool startsPending_ = false;  ///< a component may be ready for its start  ///< the destructor
+                                  ///< runs: the walk lists are already empty
 
     std::vector<Preparation> preparations_;
     std::optional<std::string> requestedScene_;

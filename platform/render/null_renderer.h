@@ -15,12 +15,22 @@ public:
     glm::ivec2 surfacePixels() const override { return surface_; }
     void setSurfacePixels(glm::ivec2 size) { surface_ = size; }
 
+    /// Whether each frame's draw lists are worked out (on by default, for tests that ask what
+    /// was drawn). A headless game run that nobody looks at turns it off: working out what
+    /// tens of thousands of objects would show is most of such a frame's cost.
+    void setKeepsBooks(bool keeps) { keepsBooks_ = keeps; }
+    bool keepsBooks() const { return keepsBooks_; }
+    void render() override {
+        if (keepsBooks_) RenderSystem::render();
+    }
+
 protected:
     void drawCamera(const Camera&, const CameraView&, const DrawCollector&) override {}
     void drawQuad(const glm::vec4&) override {}
 
 private:
     glm::ivec2 surface_;
+    bool keepsBooks_ = true;
 };
 
 }  // namespace lr

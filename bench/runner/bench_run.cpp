@@ -1,0 +1,90 @@
+// The headless endless run as the game plays it with --autoplay: the same systems, the run
+// scene, the autopilot. Prints game seconds per wall second over the whole run, the share of a
+// frame each part takes, and the heap allocations per frame after the first minute.
+// Usage: bench_run [game seconds, default 600] [seed, default 7]
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "content/content_registry.h"
+#include "content/scenes/run_scene.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/null_renderer.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/store_system.h"
+#include "platform/ui/interface_system.h"
+#include "runner/player.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    const double gameSeconds = argc > 1 ? std::atof(argv[1]) : 600.0;
+    const auto seed = static_cast<std::uint64_t>(argc > 2 ? std::atoll(argv[2]) : 7);
+    std::string dir = (fs::temp_directory_path() / "lr-bench-run-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return 1;
+    {
+        lr::Engine engine;
+        engine.random().setSeed(seed);
+        engine.addSystem(std::make_unique<lr::Input>());
+        engine.addSystem(std::make_unique<lr::StoreSystem>(
+            std::make_unique<lr::KeyValueStore>(lr::KeyValueStore::fileIn(dir), engine.log())));
+        engine.addSystem(std::make_unique<lr::AudioSystem>(engine, lr::AudioDevice::None));
+        engine.addSystem(std::make_unique<lr::NullRenderer>(engine)).setKeepsBooks(false);
+        engine.addSystem(std::make_unique<lr::InterfaceSystem>(engine));
+        lr::ContentConfig config;
+        config.autoplay = true;
+        lr::registerContent(engine, config);
+        engine.loadScene(lr::kRunSceneName);
+
+        using Clock = std::chrono::steady_clock;
+        const long frames = static_cast<long>(gameSeconds / lr::Engine::kVirtualFrame + 0.5);
+        const long warmFrames = static_cast<long>(60.0 / lr::Engine::kVirtualFrame);
+        long allocationsAfterWarmUp = 0;
+        const auto start = Clock::now();
+        for (long i = 0; i < frames; ++i) {
+            if (i == warmFrames) allocationsAfterWarmUp = gAllocations.load();
+            engine.frame(lr::Engine::kVirtualFrame);
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const long allocations = gAllocations.load() - allocationsAfterWarmUp;
+        const lr::Player* rider = lr::Player::Mee;
+        std::printf("game seconds: %.0f, wall seconds: %.2f, game seconds per wall second: %.0f\n",
+                    gameSeconds, wall, gameSeconds / wall);
+        std::printf("mean frame: %.1f us\n", wall / static_cast<double>(frames) * 1e6);
+        if (frames > warmFrames) {
+            std::printf(
+                "heap allocations per frame after the first minute: %.3f\n",
+                static_cast<double>(allocations) / static_cast<double>(frames - warmFrames));
+        }
+        if (rider) {
+            std::printf("rider: z %.0f, speed %.1f, crashed %s\n", rider->transform().position().z,
+                        rider->speed, rider->Iscrashed ? "yes" : "no");
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return 0;
+}
