@@ -7,8 +7,19 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/transform.h"
+#include "platform/render/render_system.h"
 
 namespace lr {
+
+void Camera::onEnable() {
+    RenderSystem::join(*this, renderer_);
+}
+void Camera::onDisable() {
+    RenderSystem::leave(*this, renderer_);
+}
+void Camera::onDestroy() {
+    RenderSystem::leave(*this, renderer_);
+}
 
 glm::mat4 Camera::viewMatrix() const {
     // Scale is left out on purpose: a scaled camera object must not squash the picture.

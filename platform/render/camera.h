@@ -10,6 +10,8 @@
 
 namespace lr {
 
+class RenderSystem;
+
 enum class ClearMode {
     SkyColour,    ///< fill with backgroundColour
     SkyGradient,  ///< vertical gradient from skyBottom (bottom edge) to skyTop (top edge)
@@ -61,7 +63,13 @@ public:
     /// distance in front of the camera (negative behind it).
     glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::ivec2 surfacePixels) const;
 
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     std::string typeName() const override { return "Camera"; }
+
+private:
+    RenderSystem* renderer_ = nullptr;
 };
 
 }  // namespace lr

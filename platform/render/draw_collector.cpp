@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/light.h"
@@ -43,10 +43,45 @@ float largestScale(const glm::mat4& m) {
 
 }  // namespace
 
-void DrawCollector::gather(Engine& engine) {
-    cameras_.clear();
-    engine.findObjectsOfType<Camera>(cameras_);
-    std::erase_if(cameras_, [](const Camera* c) { return !c->enabled(); });
+namespace {
+
+template <class T>
+void join(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void leave(std::vector<T*>& list, T& item) {
+    // Order kept: it breaks ties in the sorts, so the picture is the same every run.
+    const auto it = std::find(list.begin(), list.end(), &item);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void DrawCollector::add(Camera& camera) {
+    join(joinedCameras_, camera);
+}
+void DrawCollector::remove(Camera& camera) {
+    leave(joinedCameras_, camera);
+    leave(cameras_, camera);
+}
+void DrawCollector::add(Drawable& drawable) {
+    join(drawables_, drawable);
+}
+void DrawCollector::remove(Drawable& drawable) {
+    leave(drawables_, drawable);
+}
+void DrawCollector::add(Light& light) {
+    join(lights_, light);
+}
+void DrawCollector::remove(Light& light) {
+    leave(lights_, light);
+    if (light_ == &light) light_ = nullptr;
+}
+
+void DrawCollector::gather() {
+    cameras_.assign(joinedCameras_.begin(), joinedCameras_.end());
     // Insertion sort: stable like std::stable_sort, but without its scratch buffer, which
     // would be an allocation every frame; a scene has a handful of cameras.
     for (std::size_t i = 1; i < cameras_.size(); ++i) {
@@ -54,9 +89,7 @@ void DrawCollector::gather(Engine& engine) {
             std::swap(cameras_[j], cameras_[j - 1]);
         }
     }
-    drawables_.clear();
-    engine.findObjectsOfType<Drawable>(drawables_);
-    light_ = engine.findObjectOfType<Light>();
+    light_ = lights_.empty() ? nullptr : lights_.front();
 }
 
 void DrawCollector::build(const Camera& camera, const CameraView& view, CameraStats& stats) {

@@ -8,17 +8,26 @@ namespace lr {
 
 class Camera;
 class Drawable;
-class Engine;
 class Light;
-class Log;
 
 /// The bookkeeping both renderers share: which cameras draw, in which order, and what each
 /// one sees (layer mask, frustum), sorted into opaque batches and back-to-front transparent
-/// items. Keeps its vectors from frame to frame so a steady scene allocates nothing.
+/// items. Cameras, drawables and lights join while they are enabled and active (they tell
+/// the render system in onEnable and leave in onDisable), so a frame walks only them, not
+/// every component of the scene. Keeps its vectors from frame to frame so a steady scene
+/// allocates nothing.
 class DrawCollector {
 public:
-    /// Finds this frame's enabled cameras (by ascending depth), drawables and light.
-    void gather(Engine& engine);
+    /// Joining twice or leaving without having joined changes nothing.
+    void add(Camera& camera);
+    void remove(Camera& camera);
+    void add(Drawable& drawable);
+    void remove(Drawable& drawable);
+    void add(Light& light);
+    void remove(Light& light);
+
+    /// Sorts this frame's cameras by ascending depth and picks its light.
+    void gather();
     const std::vector<Camera*>& cameras() const { return cameras_; }
     /// The first enabled light, or null.
     const Light* light() const { return light_; }
@@ -30,8 +39,10 @@ public:
     const std::vector<DrawItem>& transparent() const { return transparent_; }
 
 private:
-    std::vector<Camera*> cameras_;
+    std::vector<Camera*> joinedCameras_;  ///< in the order they joined
+    std::vector<Camera*> cameras_;        ///< this frame's, by depth
     std::vector<Drawable*> drawables_;
+    std::vector<Light*> lights_;
     const Light* light_ = nullptr;
     std::vector<DrawItem> opaque_;
     std::vector<DrawBatch> batches_;

@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/render/render_system.h"
+
 namespace lr {
+
+void Drawable::onEnable() {
+    RenderSystem::join(*this, renderer_);
+}
+void Drawable::onDisable() {
+    RenderSystem::leave(*this, renderer_);
+}
+void Drawable::onDestroy() {
+    RenderSystem::leave(*this, renderer_);
+}
 
 void Drawable::setSharedMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);

@@ -10,9 +10,13 @@
 
 namespace lr {
 
+class RenderSystem;
+
 /// Base of every component the renderers draw (MeshRenderer, TextMesh, SpriteRenderer). It
 /// supplies a mesh, a material and a matrix from the mesh to the object's transform; the
 /// object's layer decides which cameras see it. Disabled or inactive, it is not drawn.
+/// A subclass that overrides onEnable(), onDisable() or onDestroy() calls this class's too:
+/// they join and leave the render system.
 class Drawable : public Component, public AlphaTarget {
 public:
     /// The mesh to draw this frame, or null for nothing. Owned by the drawable or shared.
@@ -33,11 +37,17 @@ public:
     float alpha() const override;
     void setAlpha(float alpha) override;
 
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     std::string typeName() const override { return "Drawable"; }
 
 protected:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
+
+private:
+    RenderSystem* renderer_ = nullptr;
 };
 
 }  // namespace lr

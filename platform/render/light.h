@@ -6,6 +6,8 @@
 
 namespace lr {
 
+class RenderSystem;
+
 /// The scene's sun and ambient light. The light shines along its transform's +z. Only the
 /// first enabled Light is used; with none, renderers use a soft default from above.
 class Light : public Component {
@@ -18,7 +20,13 @@ public:
     /// The direction the light travels, world space, unit length.
     glm::vec3 direction() const;
 
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     std::string typeName() const override { return "Light"; }
+
+private:
+    RenderSystem* renderer_ = nullptr;
 };
 
 }  // namespace lr

@@ -2,17 +2,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/light.h"
 
 namespace lr {
+
+RenderSystem::~RenderSystem() = default;
+
+template <class T>
+void RenderSystem::join(T& component, RenderSystem*& slot) {
+    if (slot) return;
+    slot = component.engine().template system<RenderSystem>();
+    if (slot) slot->collector_.add(component);
+}
+
+template <class T>
+void RenderSystem::leave(T& component, RenderSystem*& slot) {
+    if (!slot) return;
+    slot->collector_.remove(component);
+    if constexpr (std::is_base_of_v<Drawable, T>) {
+        std::erase(slot->drawn_, static_cast<const Drawable*>(&component));
+    }
+    slot = nullptr;
+}
+
+template void RenderSystem::join<Camera>(Camera&, RenderSystem*&);
+template void RenderSystem::leave<Camera>(Camera&, RenderSystem*&);
+template void RenderSystem::join<Drawable>(Drawable&, RenderSystem*&);
+template void RenderSystem::leave<Drawable>(Drawable&, RenderSystem*&);
+template void RenderSystem::join<Light>(Light&, RenderSystem*&);
+template void RenderSystem::leave<Light>(Light&, RenderSystem*&);
 
 void RenderSystem::render() {
     stats_.frame = engine_.time().frameCount;
     stats_.fullscreenQuads = 0;
     drawn_.clear();
-    collector_.gather(engine_);
+    collector_.gather();
     // Stats entries are reused, not reallocated: their name strings keep their capacity.
     const std::size_t cameraCount = collector_.cameras().size();
     if (stats_.cameras.size() < cameraCount) stats_.cameras.resize(cameraCount);

@@ -26,9 +26,21 @@ struct FrameStats {
 /// The drawing system: in the engine's render() step it draws every enabled camera in depth
 /// order, each its layers, frustum-culled, opaque batches first and transparent items back to
 /// front. GlRenderer draws for real; NullRenderer does the same bookkeeping without GL.
+///
+/// Cameras, drawables and lights join it when they are enabled (join/leave below), so add it
+/// to the engine before the first scene is built: what was enabled before it existed is not
+/// drawn until enabled again.
 class RenderSystem : public EngineSystem {
 public:
     explicit RenderSystem(Engine& engine) : engine_(engine) {}
+    ~RenderSystem() override;
+
+    /// For Camera, Drawable and Light: join in onEnable(), leave in onDisable() and
+    /// onDestroy(). `slot` is the component's own record of the system it joined.
+    template <class T>
+    static void join(T& component, RenderSystem*& slot);
+    template <class T>
+    static void leave(T& component, RenderSystem*& slot);
 
     void render() override;
 
