@@ -19,8 +19,9 @@ const HandlerTableBase* Ismagnet::handlers() const {
 
 void Ismagnet::awake() {
     Mee = this;
-    // A magnet lasts 10 s and a coin stays hidden 3 s: a few rows' worth at a time.
-    hidden_.reserve(64);
+    // A coin stays hidden 3 s: at top speed a magnet takes some 25 coins a second from three
+    // lanes, so room for 256 keeps a long magnet run from growing the list mid-run.
+    hidden_.reserve(256);
 }
 
 void Ismagnet::start() {

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/message_arg.h"
 
@@ -37,8 +38,9 @@ struct TweenArgs {
     float time = 1.0f;
     /// Seconds to wait before starting. The start value is read when the wait is over.
     float delay = 0.0f;
-    /// Ease by its standard name (see Ease); unknown names log and run linear.
-    std::string ease = "easeOutExpo";
+    /// Ease by its standard name (see Ease); unknown names log and run linear. Read once, when
+    /// the tween is made: a view, so naming an ease never allocates.
+    std::string_view ease = "easeOutExpo";
     LoopType loopType = LoopType::None;
 
     /// Move and rotate in the parent's space instead of the world's. Scale is always local.

@@ -72,6 +72,8 @@ void TweenSystem::start(GameObject& object, TweenKind kind, bool from, const Twe
     const Ease::Fn ease = Ease::easeByName(args.ease, engine_.log());
     TweenRecord& r = freeRecord();
     r.assign(object, kind, from, args, ease, walking_ ? walk_ : 0);
+    // The name may not outlive this call; the ease it named is kept instead.
+    r.args.ease = {};
     if (args.loopType != LoopType::None && args.time <= 0) {
         engine_.log().write("Tween " + std::string(kindName(kind, from)) + " on \"" +
                             object.name() + "\": a loop needs a time above 0; it runs once");
