@@ -28,14 +28,14 @@ struct ToneDef {
     float endHz = 0.0f;
     float seconds = 0.2f;  ///< held time, before the release
     float volume = 0.5f;   ///< peak level, 0..1
-    Envelope envelope;
+    Envelope envelope{};
     float duty = 0.5f;       ///< square wave: the share of a period spent high
     float lowpassHz = 0.0f;  ///< one-pole low-pass on the result; 0 leaves it bright
 };
 
 /// A note placed in a layered recipe, `at` seconds from the clip's start, scaled by `gain`.
 struct ToneLayer {
-    ToneDef tone;
+    ToneDef tone{};
     double at = 0;
     float gain = 1.0f;
 };

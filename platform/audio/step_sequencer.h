@@ -13,8 +13,8 @@ namespace lr {
 /// pitch, or kRest for silence.
 struct SequencerTrack {
     static constexpr int kRest = INT_MIN;
-    ToneDef instrument;
-    std::vector<int> steps;
+    ToneDef instrument{};
+    std::vector<int> steps{};
     float gain = 1.0f;
 };
 
