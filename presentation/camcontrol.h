@@ -3,34 +3,56 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/tracked.h"
 
 namespace lr {
 
-/// The run camera's controller: the opening timeline's flags the rider clears, and the follow
-/// camera's switch and reset that the rider's respawn uses.
+class GameObject;
+
+/// Directs the run and race camera through its opening (a glide to `Pos1`, a close-in along
+/// the road, a swing above and ahead of the rider), the fail view and the finish view.
+/// `Cameraf` on the same camera follows the rider once the opening hands over; both move the
+/// camera in the same physics step while their phases overlap.
+///
+/// When enabled it also decides whether the scene is heard: the camera's audio listener is on
+/// exactly when the stored mute choice "sss" is 0.
 class Camcontrol : public Component {
 public:
     static inline Camcontrol* Mee = nullptr;
 
-    /// The opening timeline is still moving the camera.
-    bool Ismoving = true;
-    /// The camera is still on its way to the follow position.
-    bool Isgoto = true;
-    /// Follow the rider; off while a respawn puts the rider back.
-    bool following = true;
+    /// Scene points: where the opening glides to, and the finish view's place and turn.
+    Ref<GameObject> Pos1;
+    Ref<GameObject> EndCamPos;
+    /// Found 4 s after the start: "Failposition" and the object tagged "Character" (the
+    /// object tagged "Player" when nothing carries that tag).
+    Ref<GameObject> failPoint;
+    Ref<GameObject> character;
 
-    void awake() override { Mee = this; }
-    void onDestroy() override {
-        if (Mee == this) Mee = nullptr;
-    }
+    bool Isstart = false;
+    bool Ismoving = false;
+    bool Isgoto = false;
+    bool Islevelfail = false;
+    bool raceFinished = false;
+
+    const HandlerTableBase* handlers() const override;
     std::string typeName() const override { return "Camcontrol"; }
 
-    /// Puts the camera back behind `groundPoint` at once (after a respawn).
-    void resetTo(const glm::vec3& groundPoint) { resetPoint = groundPoint, resetPending = true; }
-    glm::vec3 resetPoint{0.0f};
-    bool resetPending = false;
-    /// The normal view again after a fail view.
-    bool failView = false;
+    void onEnable() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+    void ShowFail();
+    void ResumeFollow();
+    void ShowFinish();
+
+    void Makeitenable();
+    void Isgo();
+
+private:
+    void applyStoredMute();
+    void openingStep(float dt);
+    void finishStep(float dt);
 };
 
 }  // namespace lr

@@ -57,11 +57,15 @@ void SoundManager::PlayClipAt(int index) {
 }
 
 PlaySound& SoundManager::CreateSource() {
-    // Template copies would need object cloning; every pooled source is a plain one.
     const bool muted = IsMuted();
     GameObject& o = engine().createObject("AudioSource");
     o.transform().setParent(&transform(), false);
     AudioSource& source = o.addComponent<AudioSource>();
+    // Objects cannot be cloned here; a template's source lends its settings instead.
+    if (const AudioSource* model =
+            customSourceTemplate ? customSourceTemplate->getComponent<AudioSource>() : nullptr) {
+        source.setLoop(model->loop());
+    }
     PlaySound& play = o.addComponent<PlaySound>();
     source.setMute(muted);
     source.setVolume(kPooledVolume);
@@ -78,15 +82,35 @@ bool SoundManager::IsMuted() const {
     return false;
 }
 
+namespace {
+// By index over the live list: the rider calls this after nearly every effect, so it must not
+// copy the list each time. A listener that adds or removes listeners shifts the walk, which
+// at worst calls one of them twice or not at all this once; each call only re-applies a
+// stored choice, so that is harmless.
+void callEach(const std::vector<SoundManager::Listener>& list, float value) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto call = list[i].call;
+        if (call) call(value);
+    }
+}
+}  // namespace
+
 void SoundManager::SetVolume(float percent) {
-    // A copy: a listener may add or remove listeners.
-    const std::vector<Listener> listeners = volumeListeners();
-    for (const Listener& l : listeners) l.call(percent * 0.01f);
+    callEach(volumeListeners(), percent * 0.01f);
 }
 
 void SoundManager::SetMute(bool mute) {
-    const std::vector<Listener> listeners = muteListeners();
-    for (const Listener& l : listeners) l.call(mute ? 1.0f : 0.0f);
+    callEach(muteListeners(), mute ? 1.0f : 0.0f);
+}
+
+void SoundManager::PlayClipWith(GameObject* sourceTemplate, const ClipHandle& clip) {
+    customSourceTemplate = sourceTemplate;
+    PlayClip(clip);
+}
+
+void SoundManager::PlayClipAtWith(GameObject* sourceTemplate, int index) {
+    customSourceTemplate = sourceTemplate;
+    PlayClipAt(index);
 }
 
 void SoundManager::AddVolumeListener(const void* owner, SetVolumeDelegate listener) {

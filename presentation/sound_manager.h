@@ -41,6 +41,9 @@ public:
 
     void PlayClip(const ClipHandle& clip);
     void PlayClipAt(int index);
+    /// Uses `sourceTemplate` for sources made from now on, then plays as above.
+    void PlayClipWith(GameObject* sourceTemplate, const ClipHandle& clip);
+    void PlayClipAtWith(GameObject* sourceTemplate, int index);
     /// Calls every volume listener with percent × 0.01.
     void SetVolume(float percent);
     void SetMute(bool mute);

@@ -1,20 +1,40 @@
 #include "runner/leveltarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
+#include "presentation/bg_sound_manager.h"
+#include "progress/menu_new.h"
 #include "runner/hud_text.h"
+#include "runner/player.h"
 #include "runner/run_record.h"
 
 namespace lr {
+
+const HandlerTableBase* Leveltarget::handlers() const {
+    static const HandlerTable<Leveltarget> table({
+        {"ShowFinishButton", &Leveltarget::ShowFinishButton},
+        {"OfferSaveMe", &Leveltarget::OfferSaveMe},
+        {"CloseSaveMe", &Leveltarget::CloseSaveMe},
+        {"ShowResults", &Leveltarget::ShowResults},
+        {"Pauseit", &Leveltarget::Pauseit},
+        {"Playmusic", &Leveltarget::Playmusic},
+    });
+    return &table;
+}
+
+float Leveltarget::PowerBar::fill(double now) const {
+    const double length = endsAt - startsAt;
+    if (length <= 0) return 0;
+    return static_cast<float>(std::clamp((endsAt - now) / length, 0.0, 1.0));
+}
+
 void Leveltarget::awake() {
     Mee = this;
-    progressBarArray.reserve(8);
-    for (GameObject* e :
-         {Charactereffect.get(), Magneteffect.get(), Doubleeffect.get(), Rocketeffect.get(),
-          Keyeffect.get(), Shieldeffect.get(), Liveeffect.get()}) {
-        if (e) e->setActive(false);
-    }
+    // Room for every power-up at once, twice over: taking one never allocates mid-run.
+    progressBarArray.reserve(16);
+    progressIconArray.reserve(16);
     RunRecord::last() = RunRecord{};
 }
 
@@ -23,12 +43,46 @@ void Leveltarget::onDestroy() {
 }
 
 void Leveltarget::start() {
+    hidePanels();
     showCoins();
+    buildStyles();
+    BGSoundManager::Instance(engine()).Stop();
+    invoke("Playmusic", 6.0f);
+    if (Minmapcamera) Minmapcamera->setActive(Menu_New::Ismultiplayer);
+}
+
+void Leveltarget::hidePanels() {
+    for (GameObject* o :
+         {Charactereffect.get(), Magneteffect.get(), Doubleeffect.get(), Rocketeffect.get(),
+          Keyeffect.get(), Shieldeffect.get(), Liveeffect.get(), endEffect.get(), Savemeobj.get(),
+          Tryagainobj.get(), Pauseobj.get(), Bgsprite.get(), Bgsprite1.get()}) {
+        if (o) o->setActive(false);
+    }
+}
+
+void Leveltarget::Playmusic() {
+    BGSoundManager& music = BGSoundManager::Instance(engine());
+    music.PlayLoop(Playbg);
+    music.SetVolume(kMusicVolume);
 }
 
 void Leveltarget::update() {
+    removeEndedBars();
+    const Player* rider = Player::Mee;
+    if (rider && rider->Iscrashed && !runEnded_) runEnded();
+    if (Issavemeopen) countDown();
+}
+
+void Leveltarget::removeEndedBars() {
     const double now = time().time;
-    std::erase_if(progressBarArray, [now](const PowerBar& b) { return b.endsAt <= now; });
+    for (std::size_t i = 0; i < progressBarArray.size();) {
+        if (progressBarArray[i].endsAt > now) {
+            ++i;
+            continue;
+        }
+        progressBarArray.erase(progressBarArray.begin() + static_cast<std::ptrdiff_t>(i));
+        progressIconArray.erase(progressIconArray.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void Leveltarget::showCoins() {
@@ -38,21 +92,48 @@ void Leveltarget::showCoins() {
 }
 
 void Leveltarget::showDistance(int distance) {
-    if (RunRecord::last().distance == distance && !distanceText_.empty()) return;
+    if (shownDistance_ == distance) return;
+    shownDistance_ = distance;
     distanceText_ = std::to_string(distance);
     RunRecord::last().distance = distance;
     if (Playerdistancetext) setText(*Playerdistancetext, distanceText_);
 }
 
+// The n-th bar sits 0.1 × (n − 1) above the template. When an earlier bar has already ended,
+// that rule would put a new bar on top of a running one; the lowest free place is the same
+// place whenever none has ended.
+float Leveltarget::freeRaise() const {
+    for (int slot = 0;; ++slot) {
+        const float raise = kBarRaise * static_cast<float>(slot);
+        const bool taken = std::any_of(
+            progressBarArray.begin(), progressBarArray.end(),
+            [&](const PowerBar& b) { return std::abs(b.raise - raise) < kBarRaise * 0.5f; });
+        if (!taken) return raise;
+    }
+}
+
 void Leveltarget::ShowPowerBar(GameObject* /*bar*/, GameObject* icon, float seconds) {
-    progressBarArray.push_back(
-        {icon ? icon->name() : std::string(), time().time + seconds, seconds});
+    if (!(seconds > 0)) {
+        log().write("Leveltarget: a power bar of " + std::to_string(seconds) +
+                    " s is not shown; give the power-up's duration in seconds");
+        return;
+    }
+    const double now = time().time;
+    progressBarArray.push_back({Ref<GameObject>(icon), freeRaise(), now, now + seconds});
+    progressIconArray.emplace_back(icon);
 }
 
 void Leveltarget::showEffect(GameObject* effect) {
     if (!effect) return;
-    // The flash objects carry their own timer that hides them again (coineffectspawn).
+    // A flash shown again while it shows starts its timer over (its onEnable sets it).
+    if (effect->activeSelf()) effect->setActive(false);
     effect->setActive(true);
+}
+
+int Leveltarget::takeUnbankedCoins() {
+    const int fresh = std::max(Coinscount - bankedCoins_, 0);
+    bankedCoins_ = Coinscount;
+    return fresh;
 }
 
 }  // namespace lr

@@ -130,6 +130,10 @@ public:
 
     void Changecharacter(int number);
     void Crash();
+    /// Takes the run up again after a crash (the save-me offer): back at the last ground
+    /// point by the respawn path, shielded for `shieldSeconds` so the obstacle it hit does
+    /// not end the run again at once.
+    void ContinueAfterCrash(float shieldSeconds);
 
     // Swipe reader: screen pixels from the bottom-left.
     static constexpr float kSwipeThreshold = 5.0f;

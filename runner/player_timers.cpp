@@ -5,6 +5,7 @@
 #include "platform/services/ad_service.h"
 #include "platform/store/store_system.h"
 #include "presentation/camcontrol.h"
+#include "presentation/cameraf.h"
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
@@ -99,18 +100,18 @@ void Player::Makecamtriggerfalse() {
     cancelInvoke("Revertback");
     setPose(kPoseRun);
     transform().setPosition({PositionGrnd.x, PositionGrnd.y + kRespawnRaise, Respawnpoint.z});
-    if (Camcontrol::Mee) {
-        Camcontrol::Mee->resetTo(PositionGrnd);
-        Camcontrol::Mee->following = false;
-        Camcontrol::Mee->failView = false;
+    if (Cameraf::Mee) {
+        Cameraf::Mee->SnapBehind(PositionGrnd);
+        Cameraf::Mee->Nowfollow = false;
     }
     if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
+    if (Camcontrol::Mee) Camcontrol::Mee->ResumeFollow();
     if (Loopingtrack::Mee) Loopingtrack::Mee->ResetCulling();
     invoke("Resetspeed", 0.0f);
 }
 
 void Player::Resetspeed() {
-    if (Camcontrol::Mee) Camcontrol::Mee->following = true;
+    if (Cameraf::Mee) Cameraf::Mee->Nowfollow = true;
     Isstop = false;
     speed = Playervelocity;
 }
@@ -146,7 +147,8 @@ void Player::Crash() {
     if (Iscrashed) return;
     if (AdService* ads = engine().system<AdService>()) ads->showInterstitialIfReady();
     KeyValueStore& store = progressStore(engine());
-    const int runCoins = Leveltarget::Mee ? Leveltarget::Mee->Coinscount : 0;
+    // A run that went on after a save-me crashes again: only the coins since are new.
+    const int runCoins = Leveltarget::Mee ? Leveltarget::Mee->takeUnbankedCoins() : 0;
     store.setInt(SavedKeys::CoinsKey, store.getInt(SavedKeys::CoinsKey, 0) + runCoins);
     if (Gameoverpanel) Gameoverpanel->setActive(true);
     Iscrashed = true;

@@ -1,5 +1,6 @@
 #include "content/prefabs/player_prefab.h"
 
+#include "content/audio/game_clips.h"
 #include "content/prefabs/rider_looks.h"
 #include "content/run/run_layers.h"
 #include "content/run/run_tuning.h"
@@ -124,11 +125,24 @@ void buildLooks(Engine& engine, GameObject& rider, Player& player) {
     sensor.addComponent<checkslope>().chara = chara;
 }
 
+void giveSounds(Player& player) {
+    const GameClips& clips = GameClips::get();
+    player.Idlsound = clips.rolling;
+    player.Jumpsound = clips.jump;
+    player.coinsound = clips.coin;
+    player.Initialsound = clips.start;
+    player.Crashsound = clips.crash;
+    player.Powerupsound = clips.powerUp;
+    player.Powerdownsound = clips.powerDown;
+    player.Levelfailsound = clips.levelFail;
+}
+
 GameObject& buildPlayer(Engine& engine) {
     GameObject& rider = engine.createObject(kPlayerPrefab);
     buildBody(rider);
     auto& player = rider.addComponent<Player>();
     player.speed = tuning::kFirstSpeed;
+    giveSounds(player);
     buildLooks(engine, rider, player);
     buildEffects(engine, rider, player);
     buildMagnet(engine, rider, player);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/run_hud.h"
 #include "content/prefabs/coin_prefabs.h"
 #include "content/prefabs/player_prefab.h"
 #include "content/run/run_layers.h"
@@ -9,17 +10,17 @@
 #include "content/track/pickup_builder.h"
 #include "content/track/piece_builder.h"
 #include "content/track/run_art.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/text_mesh.h"
 #include "platform/services/ad_service.h"
 #include "platform/tween/tween_system.h"
 #include "presentation/camcontrol.h"
-#include "presentation/follow_camera.h"
+#include "presentation/cameraf.h"
 #include "runner/autopilot.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
@@ -51,24 +52,33 @@ void setUpPhysics(Engine& engine) {
     physics.ignoreLayerCollision(layers::kCoins, layers::kProps, true);
 }
 
-GameObject& textObject(Engine& engine, Transform& parent, const char* name, const glm::vec3& at,
-                       float size, const glm::vec4& colour) {
-    GameObject& o = engine.createObject(name);
-    o.transform().setParent(&parent, false);
-    o.transform().setLocalPosition(at);
-    auto& text = o.addComponent<TextMesh>();
-    text.setCharacterSize(size);
-    text.setAnchor(TextAnchor::MiddleCenter);
-    text.setColour(colour);
-    text.material().depthTest = false;
-    text.material().sortOffset = 10;
-    return o;
+// The opening looks back at the rider from ahead and to the side as it rolls in; the
+// follow camera takes over from behind once the rider is up to speed.
+constexpr glm::vec3 kOpeningStart{4, 7, 34};
+constexpr glm::vec3 kOpeningGlide{3, 5, 50};
+
+void buildFollow(GameObject& cameraObject) {
+    auto& follow = cameraObject.addComponent<Cameraf>();
+    // The classic follow point (8 up, 5 behind, 20 degrees down) suits a rider a third of
+    // ours against the lanes; at our scale it would look over the rider's head. These keep
+    // the rider in the lower third with the road ahead in view.
+    follow.startDistance = 22;
+    follow.nearDistance = 17;
+    follow.followHeight = 9;
+    follow.pitch = 14;
+    follow.snapPitch = 10;
+    follow.readRider = [] {
+        const Player* rider = Player::Mee;
+        if (!rider) return RiderMotion{};
+        return RiderMotion{rider->Isjump, rider->Isbooster, rider->speed};
+    };
 }
 
 GameObject& buildCamera(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition(tuning::kRiderStart + glm::vec3(0, 9, -17));
+    cameraObject.transform().setPosition(tuning::kRiderStart + kOpeningStart);
+    cameraObject.transform().lookAt(tuning::kRiderStart);
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.clearMode = ClearMode::SkyGradient;
     camera.skyTop = {0.16f, 0.28f, 0.62f, 1};
@@ -77,26 +87,19 @@ GameObject& buildCamera(Engine& engine) {
     camera.fog = {true, {0.92f, 0.72f, 0.58f}, 140, 470};
     camera.fieldOfView = 62;
     camera.farClip = 700;
-    cameraObject.addComponent<Camcontrol>();
-    cameraObject.addComponent<FollowCamera>();
+    cameraObject.addComponent<AudioListener>();
+    GameObject& glide = engine.createObject("Pos1");
+    glide.transform().setPosition(tuning::kRiderStart + kOpeningGlide);
+    cameraObject.addComponent<Camcontrol>().Pos1 = glide;
+    buildFollow(cameraObject);
     return cameraObject;
 }
 
 void buildHud(Engine& engine, GameObject& camera) {
-    // Until the run display has its own interface, the counters are text hung in front of the
-    // camera, where the screen's top corners are.
-    Transform& eye = camera.transform();
-    GameObject& hud = engine.createObject("Leveltarget");
-    auto& target = hud.addComponent<Leveltarget>();
-    target.Playercoinstext =
-        textObject(engine, eye, "Playercoinstext", {-3.4f, 2.0f, 5}, 0.45f, {1, 0.85f, 0.2f, 1});
-    target.Playerdistancetext =
-        textObject(engine, eye, "Playerdistancetext", {3.4f, 2.0f, 5}, 0.45f, {1, 1, 1, 1});
-    GameObject& over = textObject(engine, eye, "GameOver", {0, 0.4f, 5}, 0.9f, {1, 0.3f, 0.3f, 1});
-    over.getComponent<TextMesh>()->setText("GAME OVER");
+    buildRunHud(engine);
     // The coin flash: a gold disc by the coin counter that pops when a coin is taken.
     GameObject& flash = engine.createObject("Coineffect");
-    flash.transform().setParent(&eye, false);
+    flash.transform().setParent(&camera.transform(), false);
     flash.transform().setLocalPosition({-4.4f, 2.0f, 5});
     flash.transform().setLocalEulerAngles({90, 0, 0});
     flash.addComponent<MeshRenderer>(RunArt::get().coin, RunArt::get().coinGold);
