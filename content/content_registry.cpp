@@ -1,8 +1,11 @@
 #include "content/content_registry.h"
 
+#include "content/scenes/flow_scenes.h"
+#include "content/scenes/menu_scene.h"
 #include "content/scenes/render_test_scene.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/splash_scene.h"
+#include "content/scenes/upgrade_scene.h"
 #include "platform/core/engine.h"
 
 namespace lr {
@@ -11,6 +14,9 @@ void registerContent(Engine& engine, const ContentConfig& config) {
     registerSplashScene(engine.scenes(), config);
     registerRenderTestScene(engine.scenes());
     registerRunScene(engine, config);
+    registerMenuScene(engine, config);
+    registerFlowScenes(engine, config);
+    registerUpgradeScene(engine, config);
 }
 
 }  // namespace lr

@@ -42,6 +42,11 @@ void Menu_New::start() {
     BGSoundManager& music = BGSoundManager::Instance(engine());
     music.Stop();
     music.PlayLoop(Menubg);
+    // The player's choice of silence outlives the process.
+    const bool muted = store().getInt(SavedKeys::SoundMutedKey, 0) == 1;
+    music.SetMute(muted);
+    if (GameObject* sound = engine().find("Soundoff"))
+        putSprite(*sound, muted ? Mutetex : Unmutetex);
     showName(1);
 }
 

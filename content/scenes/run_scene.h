@@ -8,9 +8,8 @@ class Engine;
 class SceneRegistry;
 
 inline constexpr const char* kRunSceneName = "TGame_singleplayer";
-/// Right after the splash for now, so launching the game goes straight to a run; the main
-/// menu takes this place when it exists and the run moves on.
-inline constexpr int kRunSceneBuildIndex = 1;
+/// After the splash (0) and the menu (1): the menus and the relay lead here.
+inline constexpr int kRunSceneBuildIndex = 2;
 
 /// Registers the endless run and the resources it creates while running.
 void registerRunScene(Engine& engine, const ContentConfig& config);

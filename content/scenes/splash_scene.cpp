@@ -1,5 +1,6 @@
 #include "content/scenes/splash_scene.h"
 
+#include "content/menu/splash_title.h"
 #include "platform/core/engine.h"
 #include "presentation/ca_timer.h"
 
@@ -9,6 +10,7 @@ void registerSplashScene(SceneRegistry& scenes, const ContentConfig& /*config*/)
     scenes.add({kSplashSceneName, 0, [](Engine& engine) {
                     GameObject& splash = engine.createObject("Splash");
                     splash.addComponent<CaTimer>();
+                    buildSplashTitle(engine);
                 }});
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace lr {
+
+class Engine;
+class GameObject;
+
+/// Taps through the menus for `--autoplay`: in "Menu" it opens the carousel and confirms
+/// rider 1, in "Upgrade" it rides board 1, and after a crash it turns down the save-me offer
+/// and goes Home from the result page. Each tap is a press and a release injected at the
+/// screen point of the named object (or the interface button), so it takes the same ray and
+/// the same rules a finger does. It lives for the whole process.
+class MenuAutopilot : public Component {
+public:
+    /// Unscaled seconds it leaves between taps, so every screen's opening has played.
+    static constexpr double kSettleSeconds = 2.5;
+
+    void update() override;
+    std::string typeName() const override { return "MenuAutopilot"; }
+
+    /// Presses the pointer over the object now; the release follows next frame. False when
+    /// the object or the main camera is missing, or the object is behind the camera.
+    bool tap(const GameObject& object);
+
+private:
+    /// The name to tap next on this screen, or empty to wait.
+    std::string nextTarget() const;
+    /// Presses a button of the interface pass that leads on, when one shows.
+    bool tappedInterfaceButton();
+
+    std::string scene_;
+    double sceneSince_ = 0;
+    double lastTapAt_ = -1e9;
+    bool releasePending_ = false;
+};
+
+/// Adds the autopilot once per process.
+void ensureMenuAutopilot(Engine& engine);
+
+}  // namespace lr

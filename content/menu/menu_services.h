@@ -1,0 +1,15 @@
+#pragma once
+
+namespace lr {
+
+class Engine;
+
+/// What every menu screen needs from the engine: physics for the tap rays, tweens, the
+/// advertising service and a URL opener. Adds whichever is missing.
+void ensureMenuSystems(Engine& engine);
+
+/// The match manager and the pop-up manager live for the whole process; the first menu
+/// screen makes them (on one object that survives loads), later ones find them.
+void ensureMatchManager(Engine& engine);
+
+}  // namespace lr

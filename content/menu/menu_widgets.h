@@ -1,0 +1,74 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/render/text_anchor.h"
+
+namespace lr {
+
+class Engine;
+class GameObject;
+class Image;
+class Texture;
+struct MenuSprite;
+
+/// The building blocks of the menu screens. Every menu screen shares one rig: the camera
+/// stands at z = kCameraZ looking back along -z at the interface plane z = 0, so the 3D
+/// riders and boards behind that plane (negative z) stand in depth behind the buttons. Seen
+/// from there, world +x runs to the left of the screen; every flat thing is turned to face
+/// the camera.
+namespace menu_widgets {
+
+constexpr float kCameraZ = 4.0f;
+/// The interface plane's half-height in view at 16:9; the camera widens its view on narrower
+/// screens so that kDesignHalfWidth always fits across.
+constexpr float kDesignHalfHeight = 1.46f;
+constexpr float kDesignHalfWidth = kDesignHalfHeight * 16.0f / 9.0f;
+
+/// The camera (tagged "MainCamera"), a sun and the sky for a menu screen.
+GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& skyBottom);
+
+/// An object facing the camera, under `parent` (or a root when null), at `at`.
+GameObject& facing(Engine& engine, GameObject* parent, const std::string& name,
+                   const glm::vec3& at);
+
+/// 3D text facing the camera.
+GameObject& text(Engine& engine, GameObject* parent, const std::string& name,
+                 const std::string& words, const glm::vec3& at, float size, const glm::vec4& colour,
+                 TextAnchor anchor = TextAnchor::MiddleCenter);
+
+struct ButtonDef {
+    std::string name{};   ///< what a tap on it reports
+    std::string label{};  ///< text on its face; empty for none
+    glm::vec3 at{0.0f};
+    glm::vec2 size{1.0f, 0.4f};
+    glm::vec4 colour{1.0f};
+    float labelSize = 0.18f;
+    /// Where the picture sits on the face (x from the left, in button units) and its size;
+    /// zero size: no picture.
+    glm::vec2 spriteAt{0.0f};
+    float spriteSize = 0.0f;
+    glm::vec3 scale{1.0f};  ///< its scale at the start (0 for one that grows in)
+};
+/// A tappable slab with a label, an optional picture and a collider of its size. It pops
+/// when pressed.
+GameObject& button(Engine& engine, GameObject* parent, const ButtonDef& def);
+
+/// A translucent panel (no collider) behind a group of things.
+GameObject& panel(Engine& engine, GameObject* parent, const std::string& name, const glm::vec3& at,
+                  const glm::vec2& size, const glm::vec4& colour);
+
+/// A flat picture facing the camera.
+GameObject& picture(Engine& engine, GameObject* parent, const std::string& name,
+                    const glm::vec3& at, float size, const MenuSprite& sprite);
+
+/// A named picture made from an image, tinted `colour`.
+MenuSprite sprite(const std::string& name, const Image& image,
+                  const glm::vec4& colour = glm::vec4(1.0f));
+
+}  // namespace menu_widgets
+}  // namespace lr

@@ -1,0 +1,17 @@
+#include "content/menu/splash_skip.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+
+namespace lr {
+
+void SplashSkip::update() {
+    const Input* input = engine().system<Input>();
+    if (skipped_ || !input) return;
+    if (input->pointerPressed() || input->keyPressed(Key::Enter)) {
+        skipped_ = true;
+        engine().loadScene(1);
+    }
+}
+
+}  // namespace lr

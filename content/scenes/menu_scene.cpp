@@ -1,0 +1,258 @@
+#include "content/scenes/menu_scene.h"
+
+#include <string>
+
+#include "content/menu/idle_poses.h"
+#include "content/menu/menu_autopilot.h"
+#include "content/menu/menu_backdrop.h"
+#include "content/menu/menu_music.h"
+#include "content/menu/menu_services.h"
+#include "content/menu/menu_sprites.h"
+#include "content/menu/menu_widgets.h"
+#include "content/menu/rest_hider.h"
+#include "content/prefabs/rider_looks.h"
+#include "content/track/run_art.h"
+#include "platform/core/engine.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "progress/menu_new.h"
+#include "progress/menu_objects.h"
+#include "progress/menuanimchange.h"
+
+namespace lr {
+
+namespace {
+
+namespace w = menu_widgets;
+
+// The address "Moregames" opens: fixed here, never made from anything typed or stored.
+constexpr const char* kMakerPage = "https://lanerider.example.org/games";
+
+// Where the riders' feet are while the title shows (the group at y 0.8) and the floor under
+// them.
+constexpr float kFloorY = -1.82f;
+// A rider look is built at street size; on the stand it is shown at half that.
+constexpr float kRiderScale = 0.48f;
+// The look hangs this far below its slot, so a slot at y -1.4 in the group stands the rider
+// on the floor.
+constexpr float kLookDrop = -1.2f;
+
+const glm::vec4 kPink{1.0f, 0.25f, 0.6f, 0.95f};
+const glm::vec4 kCyan{0.1f, 0.75f, 0.95f, 0.95f};
+const glm::vec4 kGreen{0.2f, 0.75f, 0.35f, 0.95f};
+const glm::vec4 kDark{0.1f, 0.1f, 0.2f, 0.85f};
+const glm::vec4 kGoldText{1.0f, 0.85f, 0.2f, 1};
+const glm::vec4 kWhite{1, 1, 1, 1};
+
+void buildRiders(Engine& engine, Menu_New& menu) {
+    // Starts off to the left of the screen; the title's opening slides it in.
+    GameObject& group = engine.createObject("menuPlayers");
+    group.transform().setPosition({9, 0.8f, -1});
+    menu.menuPlayers = group;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& slot = engine.createObject("Player" + std::to_string(i + 1));
+        slot.transform().setParent(&group.transform(), false);
+        slot.transform().setLocalPosition({i == 0 ? -3.0f : -9.0f, -1.4f, -4});
+        GameObject& stand = engine.createObject("Stand");
+        stand.transform().setParent(&slot.transform(), false);
+        stand.transform().setLocalPosition({0, kLookDrop, 0});
+        // Three-quarters on, so the board and the rider's side both show.
+        stand.transform().setLocalEulerAngles({0, 150, 0});
+        stand.transform().setLocalScale(glm::vec3(kRiderScale));
+        RiderLook look = buildRiderLook(engine, stand, i);
+        auto& idle = slot.addComponent<Menuanimchange>();
+        idle.riderAnimator = look.rider;
+        idle.boardAnimator = look.board;
+        auto& poses = slot.addComponent<IdlePoses>();
+        poses.rider = look.rider;
+        poses.board = look.board;
+        poses.declare();
+        slot.setActive(i == 0);
+        menu.Players.emplace_back(slot);
+    }
+}
+
+void buildMarkers(Engine& engine, Menu_New& menu) {
+    // The first marks the stand of the rider in focus; the others are the floor lights of the
+    // carousel, lit while it is open.
+    auto glow = MeshBuilder::cylinder(0.5f, 0.04f, 32);
+    for (int i = 0; i < 5; ++i) {
+        GameObject& marker = engine.createObject("selectPlayer" + std::to_string(i + 1));
+        const float x = i == 0 ? 1.6f : -1.6f - 1.4f * static_cast<float>(i - 1);
+        marker.transform().setPosition({x, kFloorY + 0.42f, -4.5f});
+        marker.transform().setLocalScale(i == 0 ? glm::vec3(2.2f, 1, 2.2f)
+                                                : glm::vec3(1.1f, 1, 1.1f));
+        const glm::vec4 colour =
+            i == 0 ? glm::vec4(0.1f, 0.95f, 1, 1) : glm::vec4(1, 0.2f, 0.65f, 1);
+        marker.addComponent<MeshRenderer>(glow, RunArt::flat(colour, "marker")).material().lit =
+            false;
+        menu.selectPlayers[static_cast<std::size_t>(i)] = marker;
+    }
+}
+
+void buildTitle(Engine& engine, Menu_New& menu) {
+    GameObject& title = w::text(engine, nullptr, "menuTitle", "LANERIDER", {-1.05f, 0.55f, 0},
+                                0.62f, {0.15f, 0.95f, 1, 1});
+    title.transform().setLocalScale({0, 0, 1});
+    menu.menuTitle = title;
+    menu.menuPlay = w::button(engine, nullptr,
+                              {.name = "Menuplay",
+                               .label = "PLAY",
+                               .at = {-1.05f, -0.45f, 0},
+                               .size = {2.0f, 0.8f},
+                               .colour = kPink,
+                               .labelSize = 0.5f,
+                               .scale = {0, 0, 1}});
+    GameObject& tagline = w::panel(engine, nullptr, "Fblogin", {-1.05f, 0.05f, 0}, {2.3f, 0.26f},
+                                   {0.05f, 0.05f, 0.12f, 0.8f});
+    w::text(engine, &tagline, "tagline", "ride the endless street", {0, 0, -0.03f}, 0.15f, kWhite);
+    tagline.transform().setLocalScale({0, 0, 1});
+    menu.Fblogin = tagline;
+}
+
+void buildCoinsAndPrice(Engine& engine, Menu_New& menu) {
+    const MenuSprites& sprites = MenuSprites::get();
+    // Both wait off screen: the coins to the left, the price below.
+    GameObject& coins = w::facing(engine, nullptr, "Storegrp", {5, 1.18f, 0});
+    w::panel(engine, &coins, "coinsPanel", {0.35f, 0, 0.02f}, {1.3f, 0.32f}, kDark);
+    w::picture(engine, &coins, "coinIcon", {-0.15f, 0, -0.01f}, 0.24f, sprites.coin);
+    menu.Storecash = w::text(engine, &coins, "Storecash", "0", {0.45f, 0, -0.01f}, 0.2f, kGoldText);
+    menu.Storegrp = coins;
+
+    GameObject& price = w::facing(engine, nullptr, "Charcostgrp", {0.75f, -2, 0});
+    w::picture(engine, &price, "priceIcon", {-0.45f, -0.93f, -0.01f}, 0.2f, sprites.coin);
+    menu.Charactercash =
+        w::text(engine, &price, "Charactercash", "0", {-0.1f, -0.93f, -0.01f}, 0.18f, kGoldText);
+    price.addComponent<RestHider>().restAt = -2;
+    menu.Charcostgrp = price;
+}
+
+void buildSelectionControls(Engine& engine, Menu_New& menu) {
+    const glm::vec3 hidden{0, 0, 1};
+    menu.UpgradePrevious = w::button(engine, nullptr,
+                                     {.name = "UpgradePrevious",
+                                      .label = "<",
+                                      .at = {1.95f, 0.1f, 0},
+                                      .size = {0.5f, 0.5f},
+                                      .colour = kCyan,
+                                      .labelSize = 0.4f,
+                                      .scale = hidden});
+    menu.UpgradeNext = w::button(engine, nullptr,
+                                 {.name = "UpgradeNext",
+                                  .label = ">",
+                                  .at = {-0.45f, 0.1f, 0},
+                                  .size = {0.5f, 0.5f},
+                                  .colour = kCyan,
+                                  .labelSize = 0.4f,
+                                  .scale = hidden});
+    menu.UpgradeBuy = w::button(engine, nullptr,
+                                {.name = "UpgradeBuy",
+                                 .at = {0.75f, -0.62f, 0},
+                                 .size = {0.5f, 0.36f},
+                                 .colour = kGreen,
+                                 .spriteSize = 0.3f,
+                                 .scale = hidden});
+    GameObject& plate =
+        w::panel(engine, nullptr, "UpgradeName", {-1.6f, 0.55f, -0.03f}, {1.6f, 0.36f}, kDark);
+    plate.transform().setLocalScale(hidden);
+    menu.UpgradeName = plate;
+    // Built at ten times its shown size: the carousel's opening scales it to 0.1.
+    GameObject& name = w::text(engine, nullptr, "Chractername", Menu_New::characterNames[1],
+                               {-1.6f, 0.55f, 0}, 2.0f, kWhite);
+    name.transform().setLocalScale(hidden);
+    menu.Chractername = name;
+    menu.UpgradeSettings = w::button(engine, nullptr,
+                                     {.name = "UpgradeSettings",
+                                      .label = "SET",
+                                      .at = {-2.25f, 1.15f, 0},
+                                      .size = {1.0f, 0.6f},
+                                      .colour = kDark,
+                                      .labelSize = 0.3f,
+                                      .scale = hidden});
+    menu.upgradeBack = w::button(engine, nullptr,
+                                 {.name = "upgradeBack",
+                                  .label = "BACK",
+                                  .at = {2.2f, -1.15f, 0},
+                                  .size = {0.9f, 0.36f},
+                                  .colour = kPink,
+                                  .labelSize = 0.2f,
+                                  .scale = hidden});
+}
+
+void buildSettings(Engine& engine, Menu_New& menu) {
+    const MenuSprites& sprites = MenuSprites::get();
+    GameObject& blur =
+        w::panel(engine, nullptr, "blurBoard", {0, 0, 0.4f}, {12, 8}, {0.02f, 0.02f, 0.08f, 0.6f});
+    menu.blurBoard = blur;
+    // Waits above the screen until the settings button brings it down.
+    GameObject& group = w::facing(engine, nullptr, "settingsGroup", {0, 10, 0.6f});
+    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.0f},
+             {0.12f, 0.1f, 0.25f, 0.96f});
+    w::text(engine, &group, "settingsTitle", "SETTINGS", {0, 0.7f, -0.02f}, 0.26f, kWhite);
+    GameObject& sound = w::button(engine, &group,
+                                  {.name = "Soundoff",
+                                   .label = "MUSIC",
+                                   .at = {0, 0.2f, 0},
+                                   .size = {1.6f, 0.4f},
+                                   .colour = kCyan,
+                                   .labelSize = 0.18f,
+                                   .spriteAt = {-0.55f, 0},
+                                   .spriteSize = 0.32f});
+    putSprite(sound, sprites.unmute);
+    w::button(engine, &group,
+              {.name = "Moregames",
+               .label = "MORE GAMES",
+               .at = {0, -0.3f, 0},
+               .size = {1.6f, 0.4f},
+               .colour = kGreen,
+               .labelSize = 0.18f});
+    w::button(engine, &group,
+              {.name = "SettingsClose",
+               .label = "CLOSE",
+               .at = {0, -0.8f, 0},
+               .size = {1.0f, 0.32f},
+               .colour = kPink,
+               .labelSize = 0.16f});
+    menu.settingsGroup = group;
+}
+
+void buildNoCash(Engine& engine) {
+    GameObject& popup = w::facing(engine, nullptr, "No Cash", {0, -1.5f, 0.7f});
+    w::panel(engine, &popup, "noCashPanel", {0, 0, 0.02f}, {2.2f, 0.36f},
+             {0.85f, 0.15f, 0.2f, 0.95f});
+    w::text(engine, &popup, "noCashText", "NOT ENOUGH COINS", {0, 0, -0.02f}, 0.17f, kWhite);
+    popup.addComponent<RestHider>().restAt = -1.5f;
+}
+
+void buildMenu(Engine& engine, const ContentConfig& config) {
+    ensureMenuSystems(engine);
+    ensureMatchManager(engine);
+    w::buildRig(engine, {0.12f, 0.1f, 0.3f, 1}, {0.95f, 0.45f, 0.5f, 1});
+    buildMenuBackdrop(engine, kFloorY);
+    GameObject& controller = engine.createObject("Menu_New");
+    auto& menu = controller.addComponent<Menu_New>();
+    const MenuSprites& sprites = MenuSprites::get();
+    menu.Locktex = sprites.lock;
+    menu.Unlocktex = sprites.unlock;
+    menu.Mutetex = sprites.mute;
+    menu.Unmutetex = sprites.unmute;
+    menu.Menubg = menuMusic();
+    menu.moreGamesAddress = kMakerPage;
+    buildRiders(engine, menu);
+    buildMarkers(engine, menu);
+    buildTitle(engine, menu);
+    buildCoinsAndPrice(engine, menu);
+    buildSelectionControls(engine, menu);
+    buildSettings(engine, menu);
+    buildNoCash(engine);
+    if (config.autoplay) ensureMenuAutopilot(engine);
+}
+
+}  // namespace
+
+void registerMenuScene(Engine& engine, const ContentConfig& config) {
+    engine.scenes().add(
+        {kMenuSceneName, kMenuSceneBuildIndex, [config](Engine& e) { buildMenu(e, config); }});
+}
+
+}  // namespace lr

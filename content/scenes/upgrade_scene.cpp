@@ -1,0 +1,194 @@
+#include "content/scenes/upgrade_scene.h"
+
+#include <string>
+
+#include "content/menu/menu_autopilot.h"
+#include "content/menu/menu_backdrop.h"
+#include "content/menu/menu_services.h"
+#include "content/menu/menu_sprites.h"
+#include "content/menu/menu_widgets.h"
+#include "content/menu/rest_hider.h"
+#include "content/prefabs/board_models.h"
+#include "content/track/run_art.h"
+#include "platform/core/engine.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_builder.h"
+#include "progress/boardupgrade.h"
+
+namespace lr {
+
+namespace {
+
+namespace w = menu_widgets;
+
+constexpr float kFloorY = -1.82f;
+// The row stands well behind the interface, so the neighbours of the board in focus peek in
+// at the screen's sides.
+constexpr float kRowZ = -6.0f;
+constexpr float kBoardScale = 1.3f;
+
+const glm::vec4 kPink{1.0f, 0.25f, 0.6f, 0.95f};
+const glm::vec4 kCyan{0.1f, 0.75f, 0.95f, 0.95f};
+const glm::vec4 kGreen{0.2f, 0.75f, 0.35f, 0.95f};
+const glm::vec4 kDark{0.1f, 0.1f, 0.2f, 0.85f};
+const glm::vec4 kGoldText{1.0f, 0.85f, 0.2f, 1};
+const glm::vec4 kWhite{1, 1, 1, 1};
+
+void buildBoardRow(Engine& engine, Boardupgrade& store) {
+    GameObject& setup = engine.createObject("Boardsetup");
+    GameObject& stand = engine.createObject("Pedestal");
+    stand.transform().setParent(&setup.transform(), false);
+    stand.transform().setLocalPosition({0, kFloorY + 0.35f, kRowZ});
+    stand.transform().setLocalScale({4.2f, 0.7f, 2.2f});
+    stand.addComponent<MeshRenderer>(RunArt::get().cylinder,
+                                     RunArt::flat({0.2f, 0.85f, 0.95f, 1}, "pedestal"));
+    GameObject& row = engine.createObject("Boards");
+    row.transform().setParent(&setup.transform(), false);
+    row.transform().setLocalPosition({0, -0.55f, kRowZ});
+    for (int n = 1; n <= 10; ++n) {
+        GameObject& board = buildBoardModel(engine, row, n);
+        board.transform().setLocalPosition(
+            {-Boardupgrade::boardPositions[static_cast<std::size_t>(n - 1)], 0, 0});
+        // Tipped towards the camera, so the deck's pattern shows.
+        board.transform().setLocalEulerAngles({-35, 0, 8});
+        board.transform().setLocalScale(glm::vec3(kBoardScale));
+    }
+    store.Boards = row;
+    store.Boardsetup = setup;
+}
+
+void buildControls(Engine& engine, Boardupgrade& store) {
+    const MenuSprites& sprites = MenuSprites::get();
+    const glm::vec3 hidden{0, 0, 1};
+    GameObject& plate =
+        w::panel(engine, nullptr, "Boardnameobj", {0, 1.12f, -0.03f}, {1.5f, 0.26f}, kDark);
+    plate.transform().setLocalScale(hidden);
+    store.Boardnameobj = plate;
+    // Built large: the store's opening scales it to 0.15.
+    GameObject& name = w::text(engine, nullptr, "Boardname", "", {0, 1.12f, 0}, 1.5f, kWhite);
+    name.transform().setLocalScale(hidden);
+    store.Boardname = name;
+    w::button(engine, nullptr,
+              {.name = "Previous",
+               .label = "<",
+               .at = {1.9f, -0.25f, 0},
+               .size = {0.5f, 0.5f},
+               .colour = kCyan,
+               .labelSize = 0.4f,
+               .scale = hidden});
+    w::button(engine, nullptr,
+              {.name = "Next",
+               .label = ">",
+               .at = {-1.9f, -0.25f, 0},
+               .size = {0.5f, 0.5f},
+               .colour = kCyan,
+               .labelSize = 0.4f,
+               .scale = hidden});
+    w::button(engine, nullptr,
+              {.name = "Buy",
+               .at = {0, -1.0f, 0},
+               .size = {0.7f, 0.42f},
+               .colour = kGreen,
+               .spriteSize = 0.34f,
+               .scale = hidden});
+    GameObject& price = w::facing(engine, nullptr, "Cashgroup", {0.9f, -1.0f, 0});
+    w::picture(engine, &price, "priceIcon", {-0.25f, 0, 0}, 0.2f, sprites.coin);
+    store.Cashtext = w::text(engine, &price, "Cashtext", "0", {0.12f, 0, 0}, 0.18f, kGoldText);
+    GameObject& coins = w::facing(engine, nullptr, "Coinsgroup", {2.0f, 1.2f, 0});
+    w::panel(engine, &coins, "coinsPanel", {0.35f, 0, 0.02f}, {1.3f, 0.32f}, kDark);
+    w::picture(engine, &coins, "coinIcon", {-0.15f, 0, -0.01f}, 0.24f, sprites.coin);
+    store.Storecash =
+        w::text(engine, &coins, "Storecash", "0", {0.45f, 0, -0.01f}, 0.2f, kGoldText);
+    w::button(engine, nullptr,
+              {.name = "Back",
+               .label = "BACK",
+               .at = {2.25f, -1.2f, 0},
+               .size = {0.9f, 0.36f},
+               .colour = kPink,
+               .labelSize = 0.2f,
+               .scale = hidden});
+    w::button(engine, nullptr,
+              {.name = "Stall",
+               .label = "UPGRADES",
+               .at = {-2.0f, -1.15f, 0},
+               .size = {1.2f, 0.4f},
+               .colour = kPink,
+               .labelSize = 0.17f,
+               .scale = hidden});
+}
+
+void buildStall(Engine& engine, Boardupgrade& store) {
+    const MenuSprites& sprites = MenuSprites::get();
+    GameObject& stall = w::facing(engine, nullptr, "Stallobj", {-7, 0, 0.3f});
+    w::panel(engine, &stall, "stallPanel", {0, 0, 0.03f}, {3.6f, 2.5f},
+             {0.12f, 0.1f, 0.25f, 0.96f});
+    w::text(engine, &stall, "stallTitle", "POWER-UPS", {0, 1.0f, -0.02f}, 0.22f, kWhite);
+    w::button(engine, &stall,
+              {.name = "Close",
+               .label = "X",
+               .at = {1.55f, 1.0f, 0},
+               .size = {0.32f, 0.32f},
+               .colour = kPink,
+               .labelSize = 0.2f});
+    const char* titles[] = {"MAGNET", "ROCKET", "KEY", "SHIELD", "DOUBLE"};
+    const IconShape icons[] = {IconShape::Ring, IconShape::ArrowUp, IconShape::Star,
+                               IconShape::Heart, IconShape::Bolt};
+    for (std::size_t i = 0; i < Boardupgrade::powerUps.size(); ++i) {
+        const Boardupgrade::PowerUp& p = Boardupgrade::powerUps[i];
+        const float y = 0.62f - 0.4f * static_cast<float>(i);
+        w::picture(engine, &stall, "icon", {-1.5f, y, -0.02f}, 0.3f,
+                   w::sprite(titles[i], TextureBuilder::icon(icons[i], 96, {255, 255, 255, 255}),
+                             {1, 0.8f, 0.3f, 1}));
+        w::text(engine, &stall, "title", titles[i], {-0.85f, y, -0.02f}, 0.16f, kWhite);
+        GameObject& bars =
+            w::picture(engine, &stall, p.display, {0.25f, y, -0.02f}, 0.2f, sprites.levelBars[0]);
+        bars.getComponent<SpriteRenderer>()->size = {0.8f, 0.2f};
+        w::button(engine, &stall,
+                  {.name = p.buyButton,
+                   .label = "5000",
+                   .at = {1.25f, y, 0},
+                   .size = {0.85f, 0.32f},
+                   .colour = kGreen,
+                   .labelSize = 0.14f,
+                   .spriteAt = {-0.28f, 0},
+                   .spriteSize = 0.24f});
+    }
+    store.Stallobj = stall;
+}
+
+void buildNoCash(Engine& engine) {
+    GameObject& popup = w::facing(engine, nullptr, "No Cash", {0, 1.5f, 0.7f});
+    w::panel(engine, &popup, "noCashPanel", {0, 0.25f, 0.02f}, {2.2f, 0.36f},
+             {0.85f, 0.15f, 0.2f, 0.95f});
+    w::text(engine, &popup, "noCashText", "NOT ENOUGH COINS", {0, 0.25f, -0.02f}, 0.17f, kWhite);
+    popup.addComponent<RestHider>().restAt = 1.5f;
+}
+
+void buildStore(Engine& engine, const ContentConfig& config) {
+    ensureMenuSystems(engine);
+    ensureMatchManager(engine);
+    w::buildRig(engine, {0.08f, 0.15f, 0.35f, 1}, {0.3f, 0.75f, 0.85f, 1});
+    buildMenuBackdrop(engine, kFloorY);
+    GameObject& controller = engine.createObject("Boardupgrade");
+    auto& store = controller.addComponent<Boardupgrade>();
+    const MenuSprites& sprites = MenuSprites::get();
+    store.Textures = sprites.levelBars;
+    store.Mnumber = sprites.levelBadges;
+    store.Lock1 = sprites.lock1;
+    store.Unlock = sprites.unlock1;
+    buildBoardRow(engine, store);
+    buildControls(engine, store);
+    buildStall(engine, store);
+    buildNoCash(engine);
+    if (config.autoplay) ensureMenuAutopilot(engine);
+}
+
+}  // namespace
+
+void registerUpgradeScene(Engine& engine, const ContentConfig& config) {
+    engine.scenes().add({kUpgradeSceneName, -1, [config](Engine& e) { buildStore(e, config); }});
+}
+
+}  // namespace lr
