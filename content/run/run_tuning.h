@@ -30,9 +30,13 @@ inline constexpr glm::vec3 kSlopeSensorSize{1.6f, 1.0f, 3.0f};
 /// enough ahead that coins fly in before the rider reaches them.
 inline constexpr glm::vec3 kMagnetReach{22.0f, 10.0f, 40.0f};
 
-/// Where the single-run rider starts: on the run-up before the first piece, far enough back
-/// that the eight seconds of the start (when swipes are ignored) end just before it.
-inline constexpr glm::vec3 kRiderStart{0.0f, 3.0f, -150.0f};
+/// Where the single-run rider starts: on a run-up before the first piece, far enough back that
+/// the start (eight seconds in which swipes are ignored) and a first run's swipe lesson (from
+/// nine seconds on, the rider stops four times and moves 0.8 s per swipe, steered only by the
+/// swipe the lesson asks for) both end before the first hazard.
+inline constexpr glm::vec3 kRiderStart{0.0f, 3.0f, -360.0f};
+/// The run-up reaches a little behind the start.
+inline constexpr float kRunUpLength = 420.0f;
 
 /// Flying coins the magnet can have in the air at once: a row of ten caught within 0.75 s.
 inline constexpr int kFlyingCoinPool = 12;

@@ -129,8 +129,8 @@ void buildStartRoad(Engine& engine) {
     const RunArt& art = RunArt::get();
     GameObject& road = engine.createObject("Ground");
     road.setTag("Ground");
-    road.transform().setPosition({0, -0.5f, -120});
-    road.transform().setLocalScale({22, 1, 240});
+    road.transform().setPosition({0, -0.5f, -tuning::kRunUpLength / 2});
+    road.transform().setLocalScale({22, 1, tuning::kRunUpLength});
     road.addComponent<MeshRenderer>(art.box, art.asphalt);
     road.addComponent<BoxCollider>();
 }
