@@ -135,9 +135,14 @@ void Player::update() {
 void Player::Moveforward() {
     const bool race = Menu_New::Ismultiplayer;
     if (race) Reportready();
-    if (Isstop) return;
-    if (race) Syncposition();
     Rigidbody* b = body();
+    if (Isstop) {
+        // A stopped rider stands: the body has no friction and would coast on at the last
+        // speed set, into whatever the tutorial's pause was meant to hold it short of.
+        if (b) b->setVelocity({0, b->velocity().y, 0});
+        return;
+    }
+    if (race) Syncposition();
     if (b) b->setVelocity({0, b->velocity().y, speed});
 
     glm::vec3 p = transform().position();

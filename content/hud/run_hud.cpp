@@ -109,7 +109,7 @@ void buildTutorial(Engine& engine, GameObject& hud) {
         arrow.caption = caption;
         return Ref<GameObject>(o);
     };
-    controller.helpJump = hint("helpJump", HintArrow::Direction::Up, "Swipe up to jump");
+    controller.helpJump = hint("helpJump", HintArrow::Direction::Up, "Swipe up");
     controller.helpSlide = hint("helpSlide", HintArrow::Direction::Down, "Swipe down to slide");
     controller.helpRight = hint("helpRight", HintArrow::Direction::Right, "Swipe right");
     controller.helpLeft = hint("helpLeft", HintArrow::Direction::Left, "Swipe left");
