@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/services/ad_service.h"
+#include "presentation/bg_sound_manager.h"
+#include "progress/boardupgrade.h"
+#include "progress/menu_new.h"
+#include "progress/menu_objects.h"
+#include "progress/menu_sprite.h"
+#include "progress/url_opener.h"
+#include "runner/saved_keys.h"
+#include "tests/content/menu_fixture.h"
+
+namespace lr {
+namespace {
+
+/// The real "Menu" scene, the carousel open on rider 1 once the opening has played.
+class MenuSceneTest : public MenuFixture {
+protected:
+    void openCarousel() {
+        load("Menu");
+        seconds(1.5);
+        tap("Menuplay");
+        seconds(2);
+        ASSERT_EQ(menu().menuState(), "selChar");
+    }
+    Menu_New& menu() { return the<Menu_New>(); }
+    std::string buySprite() { return spriteName(*engine->find("UpgradeBuy")); }
+    float riderX(int rider) {
+        return engine->find("Player" + std::to_string(rider))->transform().localPosition().x;
+    }
+};
+
+TEST_F(MenuSceneTest, FreshInstallOwnsRiderOneAndShowsEveryOtherRidersNameAndPrice) {
+    openCarousel();
+    EXPECT_EQ(store().getText(SavedKeys::CharactersKey), "1000000000");
+    const int prices[] = {0, 5000, 10000, 25000, 30000, 50000, 75000, 100000, 200000, 500000};
+    const char* names[] = {" Orson Vale", "Lena Quill", "Tove ",  "Milo Sterne", "Flint",
+                           "Renzo",       "Nico Blaze", "Anselm", "Wes Corrin",  "Ines Marlow"};
+    for (int rider = 1; rider <= 10; ++rider) {
+        SCOPED_TRACE("rider " + std::to_string(rider));
+        EXPECT_EQ(Menu_New::myIndex, rider);
+        EXPECT_EQ(menu().priceShown(), prices[rider - 1]);
+        EXPECT_EQ(menu_objects::textOf(engine->find("Charactercash")),
+                  std::to_string(prices[rider - 1]));
+        EXPECT_EQ(buySprite(), rider == 1 ? "Unlock" : "Lock");
+        EXPECT_EQ(menu_objects::textOf(engine->find("Chractername")), names[rider - 1]);
+        tap("UpgradeNext");
+        seconds(0.2);
+    }
+    EXPECT_EQ(engine->log().contractErrors(), 0);
+}
+
+TEST_F(MenuSceneTest, BuyingARiderNeedsItsWholePriceAndLeavesTheRest) {
+    struct Case {
+        int coins;
+        bool bought;
+        int coinsAfter;
+    };
+    for (const Case c : {Case{5000, true, 0}, Case{4999, false, 4999}, Case{7500, true, 2500}}) {
+        SCOPED_TRACE(c.coins);
+        restart();
+        store().deleteAll();
+        store().setInt(SavedKeys::CoinsKey, c.coins);
+        openCarousel();
+        tap("UpgradeNext");
+        tap("UpgradeBuy");
+        EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), c.coinsAfter);
+        EXPECT_EQ(store().getText(SavedKeys::CharactersKey),
+                  c.bought ? "1100000000" : "1000000000");
+        EXPECT_EQ(buySprite(), c.bought ? "Unlock" : "Lock");
+        EXPECT_EQ(engine->log().contains("NO cash"), !c.bought);
+        EXPECT_EQ(engine->activeScene(), "Menu") << "buying must not confirm";
+        // The pop-up slides in, holds, and slides back out.
+        seconds(0.6);
+        const float shown = engine->find("No Cash")->transform().position().y;
+        EXPECT_NEAR(shown, c.bought ? -1.5f : 0.24f, 0.01f);
+        seconds(1.5);
+        EXPECT_NEAR(engine->find("No Cash")->transform().position().y, -1.5f, 0.01f);
+    }
+}
+
+TEST_F(MenuSceneTest, StepsPastEitherEndKeepTheRiderButStillRedoTheLayout) {
+    openCarousel();
+    // Knock the chosen rider off its spot: only a fresh layout puts it back.
+    engine->find("Player1")->transform().setLocalPosition({7, -1.4f, -4});
+    tap("UpgradePrevious");
+    seconds(1.1);
+    EXPECT_EQ(Menu_New::myIndex, 1);
+    EXPECT_NEAR(riderX(1), -3, 0.01f);
+    EXPECT_EQ(buySprite(), "Unlock");
+    for (int i = 0; i < 9; ++i) tap("UpgradeNext");
+    ASSERT_EQ(Menu_New::myIndex, 10);
+    engine->find("Player10")->transform().setLocalPosition({7, -1.4f, -4});
+    tap("UpgradeNext");
+    seconds(1.1);
+    EXPECT_EQ(Menu_New::myIndex, 10);
+    EXPECT_NEAR(riderX(10), -3, 0.01f);
+    EXPECT_EQ(buySprite(), "Lock");
+    // Riders before the chosen one wait at x 1.
+    EXPECT_NEAR(riderX(1), 1, 0.01f);
+}
+
+TEST_F(MenuSceneTest, CarouselLaysRidersOutAroundTheChosenOne) {
+    openCarousel();
+    for (int i = 0; i < 4; ++i) tap("UpgradeNext");  // rider 5
+    seconds(1.1);
+    // The table's rows in order: chosen, before it, two after it, the rest.
+    const float expected[] = {1, 1, 1, 1, -3, -9, -6.2f, -9, -9, -9};
+    for (int rider = 1; rider <= 10; ++rider)
+        EXPECT_NEAR(riderX(rider), expected[rider - 1], 0.01f) << rider;
+}
+
+TEST_F(MenuSceneTest, AJustBoughtRiderIsConfirmedByTheNextTapAndTheStoreKnowsIt) {
+    store().setInt(SavedKeys::CoinsKey, 5000);
+    openCarousel();
+    tap("UpgradeNext");
+    tap("UpgradeBuy");
+    ASSERT_EQ(buySprite(), "Unlock");
+    tap("UpgradeBuy");
+    ASSERT_TRUE(waitForScene("Upgrade", 2));
+    EXPECT_EQ(Menu_New::myIndex, 2);
+    EXPECT_FALSE(Menu_New::Ismultiplayer);
+    EXPECT_EQ(engine->visitedScenes().end()[-2], "selectYourGameMode");
+    seconds(0.1);
+    EXPECT_EQ(Boardupgrade::charSelected, "Player2");
+}
+
+TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
+    openCarousel();
+    tap("UpgradeSettings");
+    EXPECT_EQ(menu().menuState(), "sett");
+    EXPECT_EQ(engine->system<AdService>()->interstitialRequests(), 1);
+    seconds(1.1);
+    EXPECT_NEAR(engine->find("settingsGroup")->transform().position().y, 0, 0.01f);
+    tap("Soundoff");
+    EXPECT_EQ(store().getInt(SavedKeys::SoundMutedKey, -1), 1);
+    EXPECT_TRUE(BGSoundManager::Instance(*engine).IsMuted());
+    EXPECT_EQ(spriteName(*engine->find("Soundoff")), "Mute");
+    tap("Moregames");
+    ASSERT_EQ(engine->system<UrlOpener>()->opened().size(), 1u);
+    EXPECT_EQ(engine->system<UrlOpener>()->opened()[0].rfind("https://", 0), 0u);
+
+    // Escape closes the panel, then the carousel.
+    engine->system<Input>()->injectKey(Key::Escape, true);
+    seconds(0.05);
+    engine->system<Input>()->injectKey(Key::Escape, false);
+    seconds(1.1);
+    EXPECT_EQ(menu().menuState(), "selChar");
+    EXPECT_NEAR(engine->find("settingsGroup")->transform().position().y, 10, 0.01f);
+    engine->system<Input>()->injectKey(Key::Escape, true);
+    seconds(0.05);
+    EXPECT_EQ(menu().menuState(), "menu");
+
+    restart();
+    load("Menu");
+    seconds(0.1);
+    EXPECT_TRUE(BGSoundManager::Instance(*engine).IsMuted()) << "\"sss\" did not survive a restart";
+    EXPECT_EQ(spriteName(*engine->find("Soundoff")), "Mute");
+    tap("Menuplay");
+    seconds(2);
+    tap("UpgradeSettings");
+    seconds(1.1);
+    tap("Soundoff");
+    EXPECT_EQ(store().getInt(SavedKeys::SoundMutedKey, -1), 0);
+    EXPECT_FALSE(BGSoundManager::Instance(*engine).IsMuted());
+}
+
+TEST_F(MenuSceneTest, TapsThatDoNotApplyToTheScreenShownAreIgnored) {
+    load("Menu");
+    seconds(1.5);
+    auto& m = menu();
+    for (const char* name :
+         {"UpgradeBuy", "UpgradeNext", "SettingsClose", "upgradeBack", "nothing"})
+        m.HandleTap(name);
+    EXPECT_EQ(m.menuState(), "menu");
+    EXPECT_EQ(Menu_New::myIndex, 1);
+    EXPECT_EQ(engine->activeScene(), "Menu");
+}
+
+}  // namespace
+}  // namespace lr
