@@ -15,6 +15,7 @@
 #include "platform/store/store_system.h"
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
+#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {
@@ -24,17 +25,22 @@ namespace fs = std::filesystem;
 /// The real run scene with the autopilot on, in a fresh data folder, on the virtual clock.
 class RunSceneTest : public ::testing::Test {
 protected:
-    RunSceneTest() {
+    RunSceneTest() : RunSceneTest(false) {}
+    /// With `lessonDone`, the store says the first-run swipe lesson was had already.
+    explicit RunSceneTest(bool lessonDone) {
         std::string pattern = (fs::temp_directory_path() / "lr-scene-XXXXXX").string();
         if (mkdtemp(pattern.data())) dataDir_ = pattern;
         engine.random().setSeed(7);
         engine.addSystem(std::make_unique<Input>());
         engine.addSystem(std::make_unique<StoreSystem>(
             std::make_unique<KeyValueStore>(KeyValueStore::fileIn(dataDir_), engine.log())));
+        if (lessonDone) progressStore(engine).setText(SavedKeys::HelpShownKey, SavedKeys::kTrue);
         ContentConfig config;
         config.autoplay = true;
         registerContent(engine, config);
         engine.loadScene(kRunSceneName);
+        // One frame builds the scene, the next starts it (the rider comes to life there).
+        engine.frame(Engine::kVirtualFrame);
         engine.frame(Engine::kVirtualFrame);
     }
     ~RunSceneTest() override {
@@ -80,13 +86,17 @@ TEST_F(RunSceneTest, TenSeededMinutesOfAutopilotEndWithoutACrash) {
 
 /// Lays one piece at a time by hand, each twice as the track does, and holds the rider's speed,
 /// so the autopilot meets every ordinary piece at exactly the speed under test.
-class EveryPieceTest : public RunSceneTest, public ::testing::WithParamInterface<float> {};
+class EveryPieceTest : public RunSceneTest, public ::testing::WithParamInterface<float> {
+protected:
+    EveryPieceTest() : RunSceneTest(true) {}
+};
 
 TEST_P(EveryPieceTest, AutopilotCrossesEveryOrdinaryPieceWithoutACrash) {
     const float speed = GetParam();
     Loopingtrack& t = track();
     t.setEnabled(false);
-    seconds(8.5);  // the start sequence, on the run-up
+    // The start sequence, on the run-up, at the run's own speeds.
+    while (rider().transform().position().z < -60) engine.frame(Engine::kVirtualFrame);
     ASSERT_FALSE(rider().Isintro);
     float nextZ = 0;
     int laid = 0;
