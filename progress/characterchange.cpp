@@ -26,7 +26,7 @@ void Characterchange::onDestroy() {
 
 void Characterchange::PickOtherLook() {
     // Nine draws for ten looks: the draw that would land on the player's own rider moves one
-    // up, so every other look can come and the player's never does.
+    // up, so the player's own look never comes.
     const int r = random().range(1, 10);
     const int index = r == Menu_New::myIndex ? r : r - 1;
     look_ = index + 1;
