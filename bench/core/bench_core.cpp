@@ -8,11 +8,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/common/allocation_counter.h"
 #include "platform/core/engine.h"
 
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 class Spinner : public lr::Component {
 public:
@@ -26,18 +25,6 @@ private:
 
 }  // namespace
 
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 int main() {
     constexpr int kComponents = 1000;
     constexpr int kFrames = 6000;
@@ -47,7 +34,7 @@ int main() {
 
     std::vector<double> perFrame;
     perFrame.reserve(kFrames);
-    const long allocationsBefore = gAllocations.load();
+    const long allocationsBefore = lr::bench::allocations.load();
     for (int f = 0; f < kFrames; ++f) {
         const auto t0 = std::chrono::steady_clock::now();
         engine.frame(lr::Engine::kVirtualFrame);
@@ -55,7 +42,7 @@ int main() {
             std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
-    const long allocations = gAllocations.load() - allocationsBefore;
+    const long allocations = lr::bench::allocations.load() - allocationsBefore;
     std::sort(perFrame.begin(), perFrame.end());
     const double median = perFrame[perFrame.size() / 2];
     // A 60 Hz frame has 0.833 fixed steps on average, plus update and lateUpdate.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/allocation_counter.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -23,12 +24,11 @@
 
 namespace {
 
-std::atomic<long> gAllocations{0};
 long gTriggerEnters = 0;
 long gCollisionEnters = 0;
 
 void* countedBulletAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    lr::bench::allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
 void bulletFree(void* p) {
@@ -164,18 +164,6 @@ void buildScene(lr::Engine& engine) {
 
 }  // namespace
 
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 int main(int argc, char** argv) {
     btAlignedAllocSetCustom(countedBulletAlloc, bulletFree);
     const int steps = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
@@ -194,7 +182,7 @@ int main(int argc, char** argv) {
     long otherFrames = 0;
     const long triggersBefore = gTriggerEnters;
     const long collisionsBefore = gCollisionEnters;
-    const long allocationsBefore = gAllocations.load();
+    const long allocationsBefore = lr::bench::allocations.load();
     const std::uint64_t stepsBefore = world.stepCount();
     while (perStep.size() < static_cast<std::size_t>(steps)) {
         const std::uint64_t before = world.stepCount();
@@ -207,7 +195,7 @@ int main(int argc, char** argv) {
             ++otherFrames;  // rounding gave a frame no step or two; not timed
         }
     }
-    const long allocations = gAllocations.load() - allocationsBefore;
+    const long allocations = lr::bench::allocations.load() - allocationsBefore;
     const auto measured = static_cast<double>(world.stepCount() - stepsBefore);
     std::sort(perStep.begin(), perStep.end());
     std::printf(

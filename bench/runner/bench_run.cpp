@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "bench/common/allocation_counter.h"
 #include "content/content_registry.h"
 #include "content/scenes/run_scene.h"
 #include "platform/audio/audio_system.h"
@@ -21,23 +22,7 @@
 #include "platform/ui/interface_system.h"
 #include "runner/player.h"
 
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -65,11 +50,11 @@ int main(int argc, char** argv) {
         long allocationsAfterWarmUp = 0;
         const auto start = Clock::now();
         for (long i = 0; i < frames; ++i) {
-            if (i == warmFrames) allocationsAfterWarmUp = gAllocations.load();
+            if (i == warmFrames) allocationsAfterWarmUp = lr::bench::allocations.load();
             engine.frame(lr::Engine::kVirtualFrame);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const long allocations = gAllocations.load() - allocationsAfterWarmUp;
+        const long allocations = lr::bench::allocations.load() - allocationsAfterWarmUp;
         const lr::Player* rider = lr::Player::Mee;
         std::printf("game seconds: %.0f, wall seconds: %.2f, game seconds per wall second: %.0f\n",
                     gameSeconds, wall, gameSeconds / wall);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/allocation_counter.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -25,10 +26,8 @@
 
 namespace {
 
-std::atomic<long> gAllocations{0};
-
 void* countedAlloc(std::size_t size, void*) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    lr::bench::allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
 void countedFree(void* p, void*) {
@@ -72,21 +71,6 @@ private:
 
 }  // namespace
 
-// GCC 12 sees malloc in the replaced new and free in the replaced delete as a mismatch
-// once both are inlined; they are this program's pair, so the warning is wrong here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 struct Timing {
@@ -102,7 +86,7 @@ Timing measure(lr::Engine& engine, lr::Input& input, int frames) {
     const glm::vec2 play(110, 720 - 35);
     std::vector<double> perFrame;
     perFrame.reserve(static_cast<std::size_t>(frames));
-    const long allocationsBefore = gAllocations.load();
+    const long allocationsBefore = lr::bench::allocations.load();
     for (int f = 0; f < frames; ++f) {
         if (f % 60 == 0) input.injectPointerDown(play);
         if (f % 60 == 5) input.injectPointerUp(play);
@@ -113,7 +97,7 @@ Timing measure(lr::Engine& engine, lr::Input& input, int frames) {
                 .count());
     }
     Timing t;
-    t.allocations = gAllocations.load() - allocationsBefore;
+    t.allocations = lr::bench::allocations.load() - allocationsBefore;
     std::sort(perFrame.begin(), perFrame.end());
     t.median = perFrame[perFrame.size() / 2];
     t.p99 = perFrame[perFrame.size() * 99 / 100];
