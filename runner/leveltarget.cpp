@@ -45,6 +45,7 @@ void Leveltarget::onDestroy() {
 void Leveltarget::start() {
     hidePanels();
     showCoins();
+    if (!Coineffect) Coineffect = engine().find("Coineffect");
     buildStyles();
     BGSoundManager::Instance(engine()).Stop();
     invoke("Playmusic", 6.0f);

@@ -55,6 +55,8 @@ public:
         Collectedcoins, Bgsprite1;
     // Pause, the races' mini-map and finish button.
     Ref<GameObject> Pauseobj, Pausebutton, Minmapcamera, Tryagainbtn;
+    /// The coin flash the rider pops at every coin; found by the name "Coineffect".
+    Ref<GameObject> Coineffect;
     ClipHandle Playbg, Triagainsound;
 
     /// Labels the display never shows.
@@ -150,6 +152,8 @@ private:
     bool panelButton(const GuiRect& rect, const char* caption, float shown, float unit);
     void text(const GuiRect& rect, std::string_view s, float size, const glm::vec4& colour,
               TextAnchor anchor = TextAnchor::MiddleCenter);
+    void shadowedText(const GuiRect& rect, std::string_view s, float size, const glm::vec4& colour,
+                      TextAnchor anchor = TextAnchor::MiddleCenter);
     void fill(const GuiRect& rect, const glm::vec4& colour);
 
     std::string coinsText_ = "0";
@@ -158,6 +162,7 @@ private:
     std::string livesText_;
     std::string livesLine_;
     std::string bestText_;
+    std::string scoreText_;
     std::string resultDistance_;
     std::string resultCoins_;
     int shownDistance_ = -1;

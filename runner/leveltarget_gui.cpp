@@ -13,7 +13,8 @@ constexpr glm::vec4 kGold{1.0f, 0.84f, 0.22f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kInk{0.10f, 0.12f, 0.20f, 1};
 constexpr glm::vec4 kShade{0, 0, 0, 0.55f};
-constexpr glm::vec4 kPanel{0.12f, 0.16f, 0.32f, 0.94f};
+constexpr glm::vec4 kPanel{0.12f, 0.16f, 0.32f, 0.98f};
+constexpr glm::vec4 kShadow{0, 0, 0, 0.6f};
 constexpr glm::vec4 kGo{0.20f, 0.70f, 0.32f, 1};
 constexpr glm::vec4 kStop{0.55f, 0.57f, 0.62f, 1};
 constexpr glm::vec4 kTrack{0, 0, 0, 0.45f};
@@ -55,6 +56,15 @@ void Leveltarget::text(const GuiRect& rect, std::string_view s, float size, cons
     Gui::label(rect, s, textStyle_);
 }
 
+// Over the moving street a plain colour can vanish against a bright wall: a dark copy
+// just below and right keeps the counters and flashes readable.
+void Leveltarget::shadowedText(const GuiRect& rect, std::string_view s, float size,
+                               const glm::vec4& colour, TextAnchor anchor) {
+    const float offset = std::max(size * 0.05f, 1.0f);
+    text({rect.x + offset, rect.y + offset, rect.width, rect.height}, s, size, kShadow, anchor);
+    text(rect, s, size, colour, anchor);
+}
+
 void Leveltarget::fill(const GuiRect& rect, const glm::vec4& colour) {
     if (!rect.hasArea()) return;
     fillStyle_.normal.fill = colour;
@@ -94,10 +104,15 @@ void Leveltarget::onGui() {
 void Leveltarget::drawCounters(float unit) {
     const float w = static_cast<float>(Gui::screenWidth());
     fill({20 * unit, 22 * unit, 40 * unit, 40 * unit}, kGold);
-    text({72 * unit, 12 * unit, 260 * unit, 60 * unit}, coinsText_, 46 * unit, kGold,
-         TextAnchor::MiddleLeft);
-    text({w - 340 * unit, 12 * unit, 320 * unit, 60 * unit}, distanceText_, 46 * unit, kWhite,
-         TextAnchor::MiddleRight);
+    // The coin flash pops over the coin by the counter; its tween gives it a tenth at most.
+    const float pop = shown(Coineffect, 0.1f);
+    if (pop > 0.02f) {
+        fill(around(40 * unit, 42 * unit, pop, 0, 0, 64 * unit, 64 * unit), {1, 0.95f, 0.6f, 0.8f});
+    }
+    shadowedText({72 * unit, 12 * unit, 260 * unit, 60 * unit}, coinsText_, 46 * unit, kGold,
+                 TextAnchor::MiddleLeft);
+    shadowedText({w - 340 * unit, 12 * unit, 320 * unit, 60 * unit}, distanceText_, 46 * unit,
+                 kWhite, TextAnchor::MiddleRight);
 }
 
 void Leveltarget::drawBars(float unit) {
@@ -117,15 +132,18 @@ void Leveltarget::drawBars(float unit) {
 }
 
 void Leveltarget::drawEffects(float unit) {
+    // A flash runs on game time: over a frozen game it would hang on the panels.
+    if (engine().timeScale() == 0) return;
     const float w = static_cast<float>(Gui::screenWidth());
     const float h = static_cast<float>(Gui::screenHeight());
-    float y = h * 0.2f;
+    // Below the stacked bars on a tall screen, clear of them on a wide one.
+    float y = std::max(h * 0.25f, 310 * unit);
     for (const Ref<GameObject>* e : {&Charactereffect, &Magneteffect, &Doubleeffect, &Rocketeffect,
                                      &Keyeffect, &Shieldeffect, &Liveeffect, &endEffect}) {
         if (!*e || !(*e)->activeInHierarchy()) continue;
         const HudIcon* icon = look(*e);
         if (!icon) continue;
-        text({0, y, w, 80 * unit}, icon->caption, 60 * unit, icon->colour);
+        shadowedText({0, y, w, 80 * unit}, icon->caption, 60 * unit, icon->colour);
         y += 80 * unit;
     }
 }
@@ -197,11 +215,15 @@ void Leveltarget::drawResults(float unit) {
     for (const auto& [star, dx] :
          {std::pair{&Star1, -90.0f}, std::pair{&Star2, 0.0f}, std::pair{&Star3, 90.0f}}) {
         const float f = shown(*star, 1.0f);
-        fill(around(cx, cy + top, f, dx * unit, 0, 56 * unit, 56 * unit), kGold);
+        const GuiRect r = around(cx, cy + top, f, dx * unit, 0, 48 * unit, 48 * unit);
+        if (!r.hasArea()) continue;
+        Gui::rotateAroundPivot(45, r.centerX(), r.centerY());
+        fill(r, kGold);
+        Gui::resetMatrix();
     }
     const float rowW = pw * 0.8f;
     const float coinsPatch = shown(Coinspatch, 0.8f);
-    fill(around(cx, cy, coinsPatch, 0, top + 180 * unit, rowW, 60 * unit), {1, 0.84f, 0.22f, 0.3f});
+    fill(around(cx, cy, coinsPatch, 0, top + 160 * unit, rowW, 60 * unit), {1, 0.84f, 0.22f, 0.3f});
     const auto row = [&](const Ref<GameObject>& o, float dy, const char* caption,
                          const std::string& value, const glm::vec4& colour) {
         const float f = shown(o, 0.9f);
@@ -210,9 +232,10 @@ void Leveltarget::drawResults(float unit) {
         text(r, caption, 38 * f * unit, kWhite, TextAnchor::MiddleLeft);
         text(r, value, 44 * f * unit, colour, TextAnchor::MiddleRight);
     };
-    row(Distance, 100 * unit, "Distance", resultDistance_, kWhite);
-    row(Collectedcoins, 180 * unit, "Coins", resultCoins_, kGold);
-    row(Bestscore, 260 * unit, "Best score", bestText_, kGold);
+    row(Distance, 90 * unit, "Distance", resultDistance_, kWhite);
+    row(Collectedcoins, 160 * unit, "Coins", resultCoins_, kGold);
+    row(Board, 230 * unit, "Score", scoreText_, kWhite);
+    row(Bestscore, 300 * unit, "Best score", bestText_, kGold);
 
     const float buttonsY = ph * 0.5f - 80 * unit;
     const float home = shown(Home, 0.9f);

@@ -161,6 +161,7 @@ void Leveltarget::ShowResults() {
     const int best = store.getInt(SavedKeys::BestScoreKey, 0);
     if (best < score_) store.setInt(SavedKeys::BestScoreKey, score_);
     bestText_ = std::to_string(std::max(best, score_));
+    scoreText_ = std::to_string(score_);
 
     for (const PagePiece& piece : kPagePieces) {
         GameObject* o = (this->*piece.object).get();

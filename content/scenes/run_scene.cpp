@@ -95,14 +95,10 @@ GameObject& buildCamera(Engine& engine) {
     return cameraObject;
 }
 
-void buildHud(Engine& engine, GameObject& camera) {
+void buildHud(Engine& engine) {
     buildRunHud(engine);
-    // The coin flash: a gold disc by the coin counter that pops when a coin is taken.
-    GameObject& flash = engine.createObject("Coineffect");
-    flash.transform().setParent(&camera.transform(), false);
-    flash.transform().setLocalPosition({-4.4f, 2.0f, 5});
-    flash.transform().setLocalEulerAngles({90, 0, 0});
-    flash.addComponent<MeshRenderer>(RunArt::get().coin, RunArt::get().coinGold);
+    // The coin flash the rider pops at each coin; the display draws it by the coin counter.
+    engine.createObject("Coineffect");
 }
 
 void buildLight(Engine& engine) {
@@ -179,9 +175,9 @@ void buildPickups(Engine& engine, Loopingtrack& track) {
 void buildRun(Engine& engine, const ContentConfig& config) {
     ensureSystems(engine);
     setUpPhysics(engine);
-    GameObject& camera = buildCamera(engine);
+    buildCamera(engine);
     buildLight(engine);
-    buildHud(engine, camera);
+    buildHud(engine);
     buildStartRoad(engine);
 
     GameObject& pool = engine.createObject("Poolmanager");
