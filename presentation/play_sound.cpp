@@ -23,15 +23,17 @@ AudioSource* PlaySound::source() const {
     return gameObject().getComponent<AudioSource>();
 }
 
+// The source is busy for the clip's length in game time. A deadline checked each frame
+// rather than a timed routine: effects play all through a run, and a routine's frame would be
+// a heap allocation each time.
 void PlaySound::PlayOnce(const ClipHandle& clip) {
-    startRoutine("PlayOnce", playOnce(clip));
+    isPlayingClip = true;
+    busyUntil_ = time().time + (clip ? clip->length() : 0.0);
+    if (AudioSource* s = source()) s->playOneShot(clip);
 }
 
-Routine PlaySound::playOnce(ClipHandle clip) {
-    isPlayingClip = true;
-    if (AudioSource* s = source()) s->playOneShot(clip);
-    co_await WaitForSeconds{clip ? clip->length() : 0.0};
-    isPlayingClip = false;
+void PlaySound::update() {
+    if (isPlayingClip && time().time >= busyUntil_) isPlayingClip = false;
 }
 
 void PlaySound::ApplyStoredMute() {

@@ -22,8 +22,10 @@ public:
     /// Enables this object's audio listener exactly when the stored mute choice is off.
     void ApplyStoredMute();
 
+    void update() override;
+
 private:
-    Routine playOnce(ClipHandle clip);
+    double busyUntil_ = 0;  ///< game time
 };
 
 }  // namespace lr
