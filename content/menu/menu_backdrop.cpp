@@ -25,9 +25,9 @@ void place(Engine& engine, const char* name, std::shared_ptr<const Mesh> mesh,
 void buildMenuBackdrop(Engine& engine, float floorY) {
     const RunArt& art = RunArt::get();
     place(engine, "Floor", art.box, Palette::material(PaletteColour::Concrete),
-          {0, floorY - 0.5f, -20}, {0, 0, 0}, {60, 1, 40});
+          {0, floorY - 0.5f, -15}, {0, 0, 0}, {140, 1, 50});
     place(engine, "Wall", art.box, RunArt::flat({0.24f, 0.2f, 0.36f, 1}, "wall"),
-          {0, floorY + 6, -22}, {0, 0, 0}, {60, 14, 1});
+          {0, floorY + 40, -22}, {0, 0, 0}, {140, 82, 1});
     // Neon strips along the wall, the park's signature colours.
     const PaletteColour neon[] = {PaletteColour::NeonPink, PaletteColour::NeonCyan};
     for (int i = 0; i < 2; ++i) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kGold{255, 205, 40, 255};
+constexpr Rgba8 kLeafGreen{20, 120, 50, 255};
+constexpr Rgba8 kGrey{120, 120, 130, 255};
 
 MenuSprites make() {
     using menu_widgets::sprite;
@@ -32,8 +34,7 @@ MenuSprites make() {
                    menu_icons::levelBars(level, {80, 230, 255, 255}, {60, 60, 90, 200}));
         s.levelBadges[i] =
             sprite(level < 5 ? "Buylevel" + std::to_string(level + 1) : "Maxed",
-                   menu_icons::levelBadge(level == 5, kWhite),
-                   level < 5 ? glm::vec4(0.3f, 0.85f, 0.4f, 1) : glm::vec4(0.6f, 0.6f, 0.65f, 1));
+                   menu_icons::levelBadge(level == 5, level < 5 ? kLeafGreen : kGrey));
     }
     return s;
 }

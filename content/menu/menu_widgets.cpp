@@ -115,7 +115,11 @@ GameObject& panel(Engine& engine, GameObject* parent, const std::string& name, c
                   const glm::vec2& size, const glm::vec4& colour) {
     GameObject& o = facing(engine, parent, name, at);
     auto slab = MeshBuilder::roundedBox({size.x, size.y, 0.04f}, 0.06f);
-    o.addComponent<MeshRenderer>(slab, blended(colour, "panel", false));
+    auto material = blended(colour, "panel", false);
+    // A solid panel hides what stands behind it, text and pictures too, which only depth
+    // written by an opaque surface can do.
+    if (colour.a >= 1.0f) material->blend = BlendMode::Opaque;
+    o.addComponent<MeshRenderer>(slab, material);
     return o;
 }
 

@@ -44,6 +44,17 @@ const glm::vec4 kDark{0.1f, 0.1f, 0.2f, 0.85f};
 const glm::vec4 kGoldText{1.0f, 0.85f, 0.2f, 1};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
+/// A stand under the rider's board. While the title shows, the rider stands 0.4 lower than in
+/// the carousel: the stand is then sunk into the floor, and it rises with the rider.
+void buildPedestal(Engine& engine, GameObject& slot) {
+    GameObject& pedestal = engine.createObject("Pedestal");
+    pedestal.transform().setParent(&slot.transform(), false);
+    pedestal.transform().setLocalPosition({0, kLookDrop - 0.2f, 0});
+    pedestal.transform().setLocalScale({1.5f, 0.4f, 1.5f});
+    pedestal.addComponent<MeshRenderer>(RunArt::get().cylinder,
+                                        RunArt::flat({0.3f, 0.3f, 0.42f, 1}, "pedestal"));
+}
+
 void buildRiders(Engine& engine, Menu_New& menu) {
     // Starts off to the left of the screen; the title's opening slides it in.
     GameObject& group = engine.createObject("menuPlayers");
@@ -60,6 +71,7 @@ void buildRiders(Engine& engine, Menu_New& menu) {
         stand.transform().setLocalEulerAngles({0, 150, 0});
         stand.transform().setLocalScale(glm::vec3(kRiderScale));
         RiderLook look = buildRiderLook(engine, stand, i);
+        buildPedestal(engine, slot);
         auto& idle = slot.addComponent<Menuanimchange>();
         idle.riderAnimator = look.rider;
         idle.boardAnimator = look.board;
@@ -103,9 +115,10 @@ void buildTitle(Engine& engine, Menu_New& menu) {
                                .colour = kPink,
                                .labelSize = 0.5f,
                                .scale = {0, 0, 1}});
-    GameObject& tagline = w::panel(engine, nullptr, "Fblogin", {-1.05f, 0.05f, 0}, {2.3f, 0.26f},
+    // Under the title, so it goes and comes back with it.
+    GameObject& tagline = w::panel(engine, &title, "Fblogin", {0, -0.62f, 0.02f}, {2.5f, 0.3f},
                                    {0.05f, 0.05f, 0.12f, 0.8f});
-    w::text(engine, &tagline, "tagline", "ride the endless street", {0, 0, -0.03f}, 0.15f, kWhite);
+    w::text(engine, &tagline, "tagline", "ride the endless street", {0, 0, -0.03f}, 0.17f, kWhite);
     tagline.transform().setLocalScale({0, 0, 1});
     menu.Fblogin = tagline;
 }
@@ -120,9 +133,9 @@ void buildCoinsAndPrice(Engine& engine, Menu_New& menu) {
     menu.Storegrp = coins;
 
     GameObject& price = w::facing(engine, nullptr, "Charcostgrp", {0.75f, -2, 0});
-    w::picture(engine, &price, "priceIcon", {-0.45f, -0.93f, -0.01f}, 0.2f, sprites.coin);
+    w::picture(engine, &price, "priceIcon", {-0.3f, -1.22f, -0.01f}, 0.18f, sprites.coin);
     menu.Charactercash =
-        w::text(engine, &price, "Charactercash", "0", {-0.1f, -0.93f, -0.01f}, 0.18f, kGoldText);
+        w::text(engine, &price, "Charactercash", "0", {0.05f, -1.22f, -0.01f}, 0.16f, kGoldText);
     price.addComponent<RestHider>().restAt = -2;
     menu.Charcostgrp = price;
 }
@@ -153,12 +166,12 @@ void buildSelectionControls(Engine& engine, Menu_New& menu) {
                                  .spriteSize = 0.3f,
                                  .scale = hidden});
     GameObject& plate =
-        w::panel(engine, nullptr, "UpgradeName", {-1.6f, 0.55f, -0.03f}, {1.6f, 0.36f}, kDark);
+        w::panel(engine, nullptr, "UpgradeName", {0.75f, 0.72f, -0.03f}, {1.5f, 0.3f}, kDark);
     plate.transform().setLocalScale(hidden);
     menu.UpgradeName = plate;
     // Built at ten times its shown size: the carousel's opening scales it to 0.1.
     GameObject& name = w::text(engine, nullptr, "Chractername", Menu_New::characterNames[1],
-                               {-1.6f, 0.55f, 0}, 2.0f, kWhite);
+                               {0.75f, 0.72f, 0}, 2.0f, kWhite);
     name.transform().setLocalScale(hidden);
     menu.Chractername = name;
     menu.UpgradeSettings = w::button(engine, nullptr,
@@ -186,8 +199,7 @@ void buildSettings(Engine& engine, Menu_New& menu) {
     menu.blurBoard = blur;
     // Waits above the screen until the settings button brings it down.
     GameObject& group = w::facing(engine, nullptr, "settingsGroup", {0, 10, 0.6f});
-    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.0f},
-             {0.12f, 0.1f, 0.25f, 0.96f});
+    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.0f}, {0.12f, 0.1f, 0.25f, 1});
     w::text(engine, &group, "settingsTitle", "SETTINGS", {0, 0.7f, -0.02f}, 0.26f, kWhite);
     GameObject& sound = w::button(engine, &group,
                                   {.name = "Soundoff",

@@ -46,13 +46,13 @@ void buildBoardRow(Engine& engine, Boardupgrade& store) {
                                      RunArt::flat({0.2f, 0.85f, 0.95f, 1}, "pedestal"));
     GameObject& row = engine.createObject("Boards");
     row.transform().setParent(&setup.transform(), false);
-    row.transform().setLocalPosition({0, -0.55f, kRowZ});
+    row.transform().setLocalPosition({0, -0.7f, kRowZ});
     for (int n = 1; n <= 10; ++n) {
         GameObject& board = buildBoardModel(engine, row, n);
         board.transform().setLocalPosition(
             {-Boardupgrade::boardPositions[static_cast<std::size_t>(n - 1)], 0, 0});
         // Tipped towards the camera, so the deck's pattern shows.
-        board.transform().setLocalEulerAngles({-35, 0, 8});
+        board.transform().setLocalEulerAngles({30, 0, 6});
         board.transform().setLocalScale(glm::vec3(kBoardScale));
     }
     store.Boards = row;
@@ -122,8 +122,7 @@ void buildControls(Engine& engine, Boardupgrade& store) {
 void buildStall(Engine& engine, Boardupgrade& store) {
     const MenuSprites& sprites = MenuSprites::get();
     GameObject& stall = w::facing(engine, nullptr, "Stallobj", {-7, 0, 0.3f});
-    w::panel(engine, &stall, "stallPanel", {0, 0, 0.03f}, {3.6f, 2.5f},
-             {0.12f, 0.1f, 0.25f, 0.96f});
+    w::panel(engine, &stall, "stallPanel", {0, 0, 0.03f}, {3.6f, 2.5f}, {0.12f, 0.1f, 0.25f, 1});
     w::text(engine, &stall, "stallTitle", "POWER-UPS", {0, 1.0f, -0.02f}, 0.22f, kWhite);
     w::button(engine, &stall,
               {.name = "Close",
@@ -150,7 +149,7 @@ void buildStall(Engine& engine, Boardupgrade& store) {
                    .label = "5000",
                    .at = {1.25f, y, 0},
                    .size = {0.85f, 0.32f},
-                   .colour = kGreen,
+                   .colour = kCyan,
                    .labelSize = 0.14f,
                    .spriteAt = {-0.28f, 0},
                    .spriteSize = 0.24f});
