@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/ui/gui_style.h"
+
+namespace lr {
+
+/// What the try-again page needs of an editor-level run: its rider and its camera live in the
+/// editor, which builds on this folder, so the editor hands the page this view of them.
+class EditorRunView {
+public:
+    virtual ~EditorRunView() = default;
+    /// The editor rider has stopped its run.
+    virtual bool runStopped() const = 0;
+    /// The run's coins.
+    virtual int runCoins() const = 0;
+    /// How far the editor camera has come, as it counts it.
+    virtual float distanceTravelled() const = 0;
+};
+
+/// The try-again page of editor-level runs: when its object opens it banks the run's coins
+/// (only once the rider has stopped its run) and shows the distance, the run's coins and the
+/// total. A touch going down lets the game run again.
+class TryAgain : public Component {
+public:
+    /// How many times the page opened in this process.
+    static inline int showedtimes = 0;
+    /// Set by the editor scene; null leaves the page showing the stored coins alone.
+    static inline const EditorRunView* editorRun = nullptr;
+
+    int totalCoins = 0;
+    int previousBest = 0;
+    int thisDistance = 0;
+    int bestDistance = 0;
+    GuiStyle labelStyle = GuiStyle::label();
+
+    std::string typeName() const override { return "TryAgain"; }
+    void onEnable() override;
+    void update() override;
+    void onGui() override;
+
+private:
+    std::string distanceText_, coinsText_, totalText_;
+};
+
+}  // namespace lr
