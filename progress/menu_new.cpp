@@ -7,6 +7,7 @@
 #include "presentation/bg_sound_manager.h"
 #include "progress/camera_tap.h"
 #include "progress/menu_objects.h"
+#include "progress/store_scroller.h"
 #include "progress/url_opener.h"
 #include "race/tarn_multi_manager.h"
 #include "runner/saved_keys.h"
@@ -79,11 +80,18 @@ void Menu_New::HandleTap(std::string_view name) {
     } else if (name == "Soundoff") {
         toggleMute(engine().find("Soundoff"));
     } else if (name == "Storebar" || name == "StoreClose") {
-        // The store panel belongs to the board store's scroller; this menu carries none.
-        log().write("Menu_New: no store panel in this scene for \"" + std::string(name) + "\"");
+        openOrCloseStorePanel(name == "Storebar");
     } else if (name == "Moregames") {
         openMoreGames();
     }
+}
+
+void Menu_New::openOrCloseStorePanel(bool open) {
+    if (!StoreScroller::Mee) {
+        log().write("Menu_New: no store panel in this scene");
+        return;
+    }
+    open ? StoreScroller::Mee->OpenStore() : StoreScroller::Mee->CloseStore();
 }
 
 void Menu_New::goBackOneScreen() {

@@ -73,6 +73,7 @@ private:
     void step(int by);
     void toggleMute(GameObject* button);
     void openMoreGames();
+    void openOrCloseStorePanel(bool open);
     void goBackOneScreen();
     void showSelectMarkers(bool shown);
     void showName(int n);
