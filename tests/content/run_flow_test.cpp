@@ -146,5 +146,21 @@ TEST_F(RunFlowTest, TutorialCrashContinueSecondCrashResultPageAndReplay) {
     EXPECT_EQ(engine.log().contractErrors(), 0);
 }
 
+TEST_F(RunFlowTest, ThePauseButtonFreezesTheRunUntilResume) {
+    seconds(5);
+    ASSERT_TRUE(tap(Leveltarget::kPauseButton));
+    EXPECT_EQ(engine.timeScale(), 0);
+    const double frozenAt = engine.time().time;
+    const float z = Player::Mee->transform().position().z;
+    seconds(2);
+    EXPECT_DOUBLE_EQ(engine.time().time, frozenAt);
+    EXPECT_FLOAT_EQ(Player::Mee->transform().position().z, z);
+    ASSERT_TRUE(tap(Leveltarget::kResumeButton));
+    EXPECT_EQ(engine.timeScale(), 1);
+    EXPECT_EQ(ui.findItem(Leveltarget::kResumeButton), nullptr) << "the panel is gone";
+    seconds(1);
+    EXPECT_GT(Player::Mee->transform().position().z, z);
+}
+
 }  // namespace
 }  // namespace lr
