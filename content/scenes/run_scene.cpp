@@ -52,10 +52,12 @@ void setUpPhysics(Engine& engine) {
     physics.ignoreLayerCollision(layers::kCoins, layers::kProps, true);
 }
 
-// The opening looks back at the rider from ahead and to the side as it rolls in; the
-// follow camera takes over from behind once the rider is up to speed.
-constexpr glm::vec3 kOpeningStart{4, 7, 34};
-constexpr glm::vec3 kOpeningGlide{3, 5, 50};
+// The opening is a side shot: the camera stands by the run-up looking across it, the rider
+// rolls into the picture over the first four seconds, the close-in then tracks it along the
+// road, and the follow camera takes over from behind once the rider is up to speed.
+constexpr glm::vec3 kOpeningStart{14, 3.5f, 45};
+constexpr glm::vec3 kOpeningLook{0, 0, 45};
+constexpr glm::vec3 kOpeningGlide{12, 2.5f, 40};
 
 void buildFollow(GameObject& cameraObject) {
     auto& follow = cameraObject.addComponent<Cameraf>();
@@ -78,7 +80,7 @@ GameObject& buildCamera(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition(tuning::kRiderStart + kOpeningStart);
-    cameraObject.transform().lookAt(tuning::kRiderStart);
+    cameraObject.transform().lookAt(tuning::kRiderStart + kOpeningLook);
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.clearMode = ClearMode::SkyGradient;
     camera.skyTop = {0.16f, 0.28f, 0.62f, 1};
