@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "presentation/bg_sound_manager.h"
 #include "progress/menu_new.h"
 #include "runner/hud_text.h"
@@ -69,9 +70,22 @@ void Leveltarget::Playmusic() {
 
 void Leveltarget::update() {
     removeEndedBars();
+    pauseByKey();
     const Player* rider = Player::Mee;
     if (rider && rider->Iscrashed && !runEnded_) runEnded();
     if (Issavemeopen) countDown();
+}
+
+// On a desktop P or Escape does what the pause button and Resume do.
+void Leveltarget::pauseByKey() {
+    const Input* input = engine().system<Input>();
+    if (!input || !(input->keyPressed(Key::P) || input->keyPressed(Key::Escape))) return;
+    if (Pauseobj && Pauseobj->activeSelf()) {
+        Resume();
+    } else if (engine().timeScale() != 0) {
+        Pauseit();
+        if (Pauseobj) Pauseobj->setActive(true);
+    }
 }
 
 void Leveltarget::removeEndedBars() {

@@ -136,6 +136,7 @@ private:
     void runEnded();
     void countDown();
     void removeEndedBars();
+    void pauseByKey();
     float freeRaise() const;
     void setTime(int seconds);
     Routine hideLater(Ref<GameObject> object, float seconds);

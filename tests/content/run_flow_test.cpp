@@ -160,6 +160,15 @@ TEST_F(RunFlowTest, ThePauseButtonFreezesTheRunUntilResume) {
     EXPECT_EQ(ui.findItem(Leveltarget::kResumeButton), nullptr) << "the panel is gone";
     seconds(1);
     EXPECT_GT(Player::Mee->transform().position().z, z);
+
+    // The desktop's key does the same both ways.
+    for (const float scaleAfter : {0.0f, 1.0f}) {
+        input.injectKey(Key::P, true);
+        frames(1);
+        input.injectKey(Key::P, false);
+        frames(1);
+        EXPECT_EQ(engine.timeScale(), scaleAfter);
+    }
 }
 
 }  // namespace
