@@ -11,6 +11,7 @@
 #include "progress/menu_objects.h"
 #include "progress/multi_setup.h"
 #include "progress/store_scroller.h"
+#include "progress/stored_progress.h"
 #include "race/tarn_multi_manager.h"
 #include "runner/saved_keys.h"
 
@@ -48,6 +49,7 @@ KeyValueStore& Boardupgrade::store() const {
 void Boardupgrade::start() {
     findSceneObjects();
     SetStoreDefaults();
+    stored_progress::ownedFlags(store(), SavedKeys::BoardsKey, log());
     ShowUpgradeLevels();
     RefreshCoins();
     log().write("Coins" + std::to_string(coinsShown_));
@@ -236,7 +238,7 @@ void Boardupgrade::ShowUpgradeLevels() {
 }
 
 void Boardupgrade::RefreshCoins() {
-    coinsShown_ = store().getInt(SavedKeys::CoinsKey, 0);
+    coinsShown_ = stored_progress::count(store(), SavedKeys::CoinsKey, log());
     showText(Storecash.get(), std::to_string(coinsShown_));
 }
 

@@ -8,6 +8,7 @@
 #include "progress/camera_tap.h"
 #include "progress/menu_objects.h"
 #include "progress/store_scroller.h"
+#include "progress/stored_progress.h"
 #include "progress/url_opener.h"
 #include "race/tarn_multi_manager.h"
 #include "runner/saved_keys.h"
@@ -39,7 +40,8 @@ void Menu_New::start() {
         store().setText(SavedKeys::CharactersKey, SavedKeys::kOwnedWhenMissing);
     RefreshCoins();
     noCashPopup_ = engine().find("No Cash");
-    log().write("Character unlocked" + store().getText(SavedKeys::CharactersKey));
+    log().write("Character unlocked" +
+                stored_progress::ownedFlags(store(), SavedKeys::CharactersKey, log()));
     BGSoundManager& music = BGSoundManager::Instance(engine());
     music.Stop();
     music.PlayLoop(Menubg);
@@ -210,7 +212,7 @@ void Menu_New::BuyCharacter(int n) {
 }
 
 void Menu_New::RefreshCoins() {
-    coinsShown_ = store().getInt(SavedKeys::CoinsKey, 0);
+    coinsShown_ = stored_progress::count(store(), SavedKeys::CoinsKey, log());
     showText(Storecash.get(), std::to_string(coinsShown_));
 }
 

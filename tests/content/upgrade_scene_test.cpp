@@ -126,5 +126,39 @@ TEST_F(UpgradeSceneTest, BackAndEscapeLeaveForTheMenuOnceTheStallIsClosed) {
     EXPECT_EQ(engine->activeScene(), "Menu");
 }
 
+TEST_F(UpgradeSceneTest, BadStoredValuesAreLoggedAndLeftAsTheyAre) {
+    struct Case {
+        std::string_view key;
+        std::string text;  ///< empty: store `number` instead
+        int number;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {SavedKeys::CoinsKey, "lots", 0, "holds the text \"lots\" where a count belongs"},
+        {SavedKeys::BoardsKey, "1x", 0, "not ten \"0\"/\"1\" flags"},
+        {SavedKeys::MagnetLevelKey, "", 9, "outside 0 to 5"},
+        {SavedKeys::ShieldLevelKey, "", -4, "outside 0 to 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        restart();
+        store().deleteAll();
+        c.text.empty() ? store().setInt(c.key, c.number) : store().setText(c.key, c.text);
+        openStore();
+        EXPECT_TRUE(engine->log().contains(c.logged));
+        // Whatever is stored, board 1 rides and buying with no coins changes nothing.
+        tap("Next");
+        tap("Buy");
+        tap("Previous");
+        tap("Buy");
+        EXPECT_EQ(engine->activeScene(), "Loading");
+        if (c.text.empty()) {
+            EXPECT_EQ(store().getInt(c.key), c.number);
+        } else {
+            EXPECT_EQ(store().getText(c.key), c.text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lr
