@@ -169,6 +169,21 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     EXPECT_FALSE(BGSoundManager::Instance(*engine).IsMuted());
 }
 
+TEST_F(MenuSceneTest, SplashGoesOnToTheMenuAfterFiveSecondsOrAtATap) {
+    load("Splash");
+    seconds(4.9);
+    EXPECT_EQ(engine->activeScene(), "Splash");
+    seconds(0.2);
+    EXPECT_EQ(engine->activeScene(), "Menu");
+
+    load("Splash");
+    seconds(0.5);
+    input().injectPointerDown({640, 360});
+    seconds(0.05);
+    EXPECT_EQ(engine->activeScene(), "Menu");
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+}
+
 TEST_F(MenuSceneTest, TapsThatDoNotApplyToTheScreenShownAreIgnored) {
     load("Menu");
     seconds(1.5);
