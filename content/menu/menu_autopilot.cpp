@@ -7,6 +7,7 @@
 #include "progress/camera_tap.h"
 #include "progress/dont_destroy.h"
 #include "progress/menu_new.h"
+#include "runner/autopilot.h"
 #include "runner/leveltarget.h"
 
 namespace lr {
@@ -23,7 +24,9 @@ void MenuAutopilot::update() {
     if (engine().activeScene() != scene_) {
         scene_ = engine().activeScene();
         sceneSince_ = now;
+        sceneGameSince_ = time().time;
     }
+    letGoAfterTheRide();
     if (now - sceneSince_ < kSettleSeconds || now - lastTapAt_ < kSettleSeconds) return;
     if (tappedInterfaceButton()) {
         lastTapAt_ = now;
@@ -35,6 +38,15 @@ void MenuAutopilot::update() {
         lastTapAt_ = now;
         log().write("MenuAutopilot: tapped \"" + target + "\" in " + scene_);
     }
+}
+
+void MenuAutopilot::letGoAfterTheRide() {
+    if (time().time - sceneGameSince_ < kRideSeconds) return;
+    Autopilot* rider = engine().findObjectOfType<Autopilot>();
+    if (!rider) return;
+    rider->setEnabled(false);
+    log().write("MenuAutopilot: let go of the board after " +
+                std::to_string(static_cast<int>(kRideSeconds)) + " s of the run");
 }
 
 bool MenuAutopilot::tappedInterfaceButton() {

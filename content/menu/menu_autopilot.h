@@ -10,14 +10,18 @@ class Engine;
 class GameObject;
 
 /// Taps through the menus for `--autoplay`: in "Menu" it opens the carousel and confirms
-/// rider 1, in "Upgrade" it rides board 1, and after a crash it turns down the save-me offer
-/// and goes Home from the result page. Each tap is a press and a release injected at the
+/// rider 1, in "Upgrade" it rides board 1, in the run it lets the run's autopilot ride for
+/// kRideSeconds and then lets go, and after the crash it turns down the save-me offer and
+/// goes Home from the result page. Each tap is a press and a release injected at the
 /// screen point of the named object (or the interface button), so it takes the same ray and
 /// the same rules a finger does. It lives for the whole process.
 class MenuAutopilot : public Component {
 public:
     /// Unscaled seconds it leaves between taps, so every screen's opening has played.
     static constexpr double kSettleSeconds = 2.5;
+    /// Game seconds of a run it lets the run's autopilot ride before it lets go of the board,
+    /// so an unattended demo also shows the crash, the result page and the way Home.
+    static constexpr double kRideSeconds = 45;
 
     void update() override;
     std::string typeName() const override { return "MenuAutopilot"; }
@@ -31,9 +35,12 @@ private:
     std::string nextTarget() const;
     /// Presses a button of the interface pass that leads on, when one shows.
     bool tappedInterfaceButton();
+    /// Stops the run's autopilot once the run has had its time.
+    void letGoAfterTheRide();
 
     std::string scene_;
     double sceneSince_ = 0;
+    double sceneGameSince_ = 0;
     double lastTapAt_ = -1e9;
     bool releasePending_ = false;
 };

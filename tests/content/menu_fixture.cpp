@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 MenuFixture::MenuFixture() {
     std::string pattern = (fs::temp_directory_path() / "lr-menus-XXXXXX").string();
     if (mkdtemp(pattern.data())) dataDir_ = pattern;
-    boot();
+    boot(false);
 }
 
 MenuFixture::~MenuFixture() {
@@ -26,19 +26,21 @@ MenuFixture::~MenuFixture() {
     fs::remove_all(dataDir_, ec);
 }
 
-void MenuFixture::boot() {
+void MenuFixture::boot(bool autoplay) {
     engine = std::make_unique<Engine>(7);
     engine->addSystem(std::make_unique<Input>());
     engine->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(dataDir_), engine->log())));
     engine->addSystem(std::make_unique<AudioSystem>(*engine, AudioDevice::None));
     engine->addSystem(std::make_unique<InterfaceSystem>(*engine));
-    registerContent(*engine, ContentConfig{});
+    ContentConfig config;
+    config.autoplay = autoplay;
+    registerContent(*engine, config);
 }
 
-void MenuFixture::restart() {
+void MenuFixture::restart(bool autoplay) {
     engine.reset();
-    boot();
+    boot(autoplay);
 }
 
 void MenuFixture::load(const std::string& scene) {

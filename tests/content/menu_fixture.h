@@ -21,8 +21,9 @@ protected:
     MenuFixture();
     ~MenuFixture() override;
 
-    /// A new engine on the same folder, as if the game were started again.
-    void restart();
+    /// A new engine on the same folder, as if the game were started again (with `--autoplay`
+    /// when asked).
+    void restart(bool autoplay = false);
     void load(const std::string& scene);
     void seconds(double s);
     /// Frames until `scene` is running, at most `limit` seconds; false when it never was.
@@ -44,7 +45,7 @@ protected:
     std::unique_ptr<Engine> engine;
 
 private:
-    void boot();
+    void boot(bool autoplay);
     std::filesystem::path dataDir_;
 };
 

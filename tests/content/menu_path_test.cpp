@@ -102,5 +102,20 @@ TEST_F(MenuPathTest, TapsTakeAFreshPlayerToARunAndBackAndTheRunsCoinsBuyARider) 
     EXPECT_EQ(engine->log().contractErrors(), 0);
 }
 
+TEST_F(MenuPathTest, AutoplayTapsThroughTheMenusRidesAndComesBackHome) {
+    restart(true);
+    load("Splash");
+    ASSERT_TRUE(waitForScene("TGame_singleplayer", 30));
+    EXPECT_EQ(engine->visitedScenes(),
+              (std::vector<std::string>{"Splash", "Menu", "selectYourGameMode", "Upgrade",
+                                        "Loading", "TGame_singleplayer"}));
+    // It rides a while, lets go, turns the save-me offer down and goes Home from the results.
+    ASSERT_TRUE(waitForScene("Menu", 120));
+    EXPECT_TRUE(RunRecord::last().crashed);
+    EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), RunRecord::last().coins);
+    EXPECT_TRUE(waitForScene("TGame_singleplayer", 30)) << "the second round";
+    EXPECT_EQ(engine->log().contractErrors(), 0);
+}
+
 }  // namespace
 }  // namespace lr
