@@ -33,6 +33,9 @@ void show(GameObject* o, bool shown) {
 
 // The pause button shrinks away while a panel covers the run.
 void scaleButton(GameObject* button, float to) {
+    // Closing the offer grows it back and the result page shrinks it in the same frame; the
+    // last call must win, not whichever tween happens to update last.
+    if (button) Tween::stopAll(*button);
     scalePanel(button, to, 0.25f, "easeInExpo");
 }
 
