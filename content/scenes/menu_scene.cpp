@@ -103,8 +103,8 @@ void buildMarkers(Engine& engine, Menu_New& menu) {
 }
 
 void buildTitle(Engine& engine, Menu_New& menu) {
-    GameObject& title = w::text(engine, nullptr, "menuTitle", "LANERIDER", {-1.05f, 0.55f, 0},
-                                0.62f, {0.15f, 0.95f, 1, 1});
+    GameObject& title = w::text(engine, nullptr, "menuTitle", "LANERIDER", {-1.1f, 0.55f, 0}, 0.5f,
+                                {0.15f, 0.95f, 1, 1});
     title.transform().setLocalScale({0, 0, 1});
     menu.menuTitle = title;
     menu.menuPlay = w::button(engine, nullptr,
