@@ -187,6 +187,8 @@ private:
         enum class Kind { Renderer, Activate } kind;
     };
     std::vector<Comeback> comebacks_;
+    Ref<GameObject> textCoinCount_;  ///< the on-screen coin text, when the scene has one
+    bool textCoinCountLooked_ = false;
 
     /// Contacts come per pair of colliders: the rider's box and its trigger volume both meet
     /// a pick-up, and where two ground pieces join the rider stands on both. The trigger rules

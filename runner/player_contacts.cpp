@@ -178,8 +178,12 @@ void Player::onCoin(GameObject& coin) {
         h->Coinscount += Isdoublecoins ? 2 : 1;
         h->showCoins();
     }
-    if (GameObject* text = engine().find("TextCoinCount"))
-        setText(*text, hud() ? hud()->coinsText() : "0");
+    // Looked up once: searching the scene by name on every coin costs more than the coin.
+    if (!textCoinCountLooked_) {
+        textCoinCount_ = engine().find("TextCoinCount");
+        textCoinCountLooked_ = true;
+    }
+    if (textCoinCount_) setText(*textCoinCount_, hud() ? hud()->coinsText() : "0");
     comebacks_.push_back(
         {Ref<GameObject>(coin), time().time + kCoinBackSeconds, Comeback::Kind::Activate});
 }
