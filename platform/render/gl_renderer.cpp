@@ -21,12 +21,16 @@ constexpr int kErrorsLoggedInFull = 5;
 GlRenderer::GlRenderer(Engine& engine, Window& window, GlslDialect dialect)
     : RenderSystem(engine),
       window_(window),
-      plain_(dialect, false, engine.log()),
-      textured_(dialect, true, engine.log()),
       screen_(dialect, kScreenVertexShader, kScreenFragmentShader, "screen", engine.log()),
       screenVao_(makeGlVertexArray()),
       screenCorners_(makeGlBuffer()),
       instances_(makeGlBuffer()) {
+    programs_.reserve(SceneShading::kCount);
+    ready_ = screen_.valid();
+    for (int i = 0; i < SceneShading::kCount; ++i) {
+        programs_.emplace_back(dialect, SceneShading::fromIndex(i), engine.log());
+        ready_ = ready_ && programs_.back().valid();
+    }
     screenBottom_ = screen_.uniform("uBottom");
     screenTop_ = screen_.uniform("uTop");
 
@@ -138,22 +142,30 @@ void GlRenderer::setCameraOnPrograms(const Camera& camera, const CameraView& vie
         sun.colour = light->colour * light->intensity;
         sun.ambient = light->ambient;
     }
-    for (const GlSceneProgram* program : {&plain_, &textured_}) {
-        program->use();
-        program->setCamera(view, sun, camera.fog);
-    }
-    currentProgram_ = &textured_;
+    ++cameraSerial_;
+    cameraView_ = view;
+    cameraLight_ = sun;
+    cameraFog_ = camera.fog;
+    currentProgram_ = nullptr;
     currentMaterial_ = nullptr;
 }
 
-void GlRenderer::applyMaterial(const Material& m) {
-    if (currentMaterial_ == &m) return;
-    currentMaterial_ = &m;
-    const GlSceneProgram& program = m.mainTexture ? textured_ : plain_;
-    if (currentProgram_ != &program) {
-        program.use();
-        currentProgram_ = &program;
+void GlRenderer::useProgram(GlSceneProgram& program) {
+    if (currentProgram_ == &program) return;
+    program.use();
+    if (program.cameraSerial() != cameraSerial_) {
+        program.setCamera(cameraView_, cameraLight_, cameraFog_, cameraSerial_);
     }
+    currentProgram_ = &program;
+    currentMaterial_ = nullptr;  // uniforms belong to each program
+}
+
+void GlRenderer::applyMaterial(const Material& m, const Mesh& mesh) {
+    GlSceneProgram& program =
+        programs_[static_cast<std::size_t>(SceneShading::of(m, mesh).index())];
+    if (currentMaterial_ == &m && currentProgram_ == &program) return;
+    useProgram(program);
+    currentMaterial_ = &m;
     program.setMaterial(m);
     if (program.textured()) {
         glActiveTexture(GL_TEXTURE0);
@@ -173,7 +185,7 @@ void GlRenderer::applyMaterial(const Material& m) {
 
 void GlRenderer::drawItems(const Mesh& mesh, const Material& material, std::size_t first,
                            std::size_t count) {
-    applyMaterial(material);
+    applyMaterial(material, mesh);
     const GlMesh& gl = gpuMesh(mesh);
     gl.bind(instances_.id(), first);
     glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount(), GL_UNSIGNED_INT, nullptr,

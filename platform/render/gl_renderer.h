@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/render/gl_handle.h"
 #include "platform/render/gl_mesh.h"
 #include "platform/render/gl_scene_program.h"
@@ -29,7 +30,7 @@ public:
     ~GlRenderer() override;
 
     /// False when the shaders did not build (the log says why); it then draws nothing.
-    bool ready() const { return plain_.valid() && textured_.valid() && screen_.valid(); }
+    bool ready() const { return ready_; }
 
     glm::ivec2 surfacePixels() const override;
     bool readPixels(Image& out) override;
@@ -61,7 +62,8 @@ private:
     GLuint gpuTexture(const Texture& texture);
     void uploadInstances();
     void setCameraOnPrograms(const Camera& camera, const CameraView& view, const Light* light);
-    void applyMaterial(const Material& material);
+    void applyMaterial(const Material& material, const Mesh& mesh);
+    void useProgram(GlSceneProgram& program);
     void drawItems(const Mesh& mesh, const Material& material, std::size_t first,
                    std::size_t count);
     void drawScreenQuad(const glm::vec4& bottom, const glm::vec4& top, bool depthTested = false);
@@ -70,9 +72,9 @@ private:
     void purgeUnused();
 
     Window& window_;
-    GlSceneProgram plain_;
-    GlSceneProgram textured_;
+    std::vector<GlSceneProgram> programs_;  ///< by SceneShading::index()
     GlShaderProgram screen_;
+    bool ready_ = false;
     GLint screenBottom_ = -1, screenTop_ = -1;
 
     GlVertexArray screenVao_;
@@ -86,6 +88,11 @@ private:
     std::uint64_t frame_ = 0;
     const Material* currentMaterial_ = nullptr;
     const GlSceneProgram* currentProgram_ = nullptr;
+    // The camera pass being drawn: programs take it on first use (setCamera's serial).
+    std::uint64_t cameraSerial_ = 0;
+    CameraView cameraView_;
+    SceneLight cameraLight_;
+    Fog cameraFog_;
     int glErrors_ = 0;
 };
 

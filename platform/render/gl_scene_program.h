@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "platform/render/gl_shader_program.h"
@@ -7,6 +8,7 @@
 namespace lr {
 
 class Log;
+class Mesh;
 struct CameraView;
 struct Fog;
 struct Material;
@@ -18,26 +20,48 @@ struct SceneLight {
     glm::vec3 ambient{0.45f};
 };
 
-/// One build of the scene shader and its uniform locations. Materials without a texture get
-/// the build that samples none: under llvmpipe a texture fetch is a good part of a pixel's
-/// cost, and most of the game's surfaces are flat palette colours.
+/// Which build of the scene shader a material drawing a mesh needs.
+struct SceneShading {
+    enum class Normals : std::uint8_t {
+        Unlit,       ///< colour × texture as is
+        Smooth,      ///< the mesh's normals, interpolated
+        MeshFacets,  ///< faceted, and the mesh's corners already carry their face's normal
+        Slopes,      ///< faceted, the face normal found per pixel from screen-space slopes
+    };
+    Normals normals = Normals::Unlit;
+    bool textured = false;
+    bool fog = false;
+
+    static constexpr int kCount = 16;
+    static SceneShading of(const Material& material, const Mesh& mesh);
+    static SceneShading fromIndex(int index);
+    int index() const;
+};
+
+/// One build of the scene shader and its uniform locations. Each build carries only the
+/// features its shading names: under llvmpipe every instruction is paid for each pixel, so a
+/// texture fetch, the fog or the per-pixel face normal cost only the surfaces that use them.
 class GlSceneProgram {
 public:
-    GlSceneProgram(GlslDialect dialect, bool textured, Log& log);
+    GlSceneProgram(GlslDialect dialect, SceneShading shading, Log& log);
 
     bool valid() const { return program_.valid(); }
-    bool textured() const { return textured_; }
+    bool textured() const { return shading_.textured; }
     void use() const;
-    /// What stays the same for one camera's draws. The program must be in use.
-    void setCamera(const CameraView& view, const SceneLight& light, const Fog& fog) const;
-    /// Colour, texture placement and lighting switches; the caller binds the texture.
+    /// What stays the same for one camera's draws. The program must be in use. `serial`
+    /// names the camera's pass: cameraSerial() tells whether this build has it already.
+    void setCamera(const CameraView& view, const SceneLight& light, const Fog& fog,
+                   std::uint64_t serial);
+    std::uint64_t cameraSerial() const { return cameraSerial_; }
+    /// Colour and texture placement; the caller binds the texture.
     void setMaterial(const Material& material) const;
 
 private:
     GlShaderProgram program_;
-    bool textured_;
-    GLint viewProjection_, uvTransform_, colour_, lit_, flat_, fogOn_, lightDirection_,
-        lightColour_, ambient_, cameraPosition_, fogColour_, fogRange_;
+    SceneShading shading_;
+    std::uint64_t cameraSerial_ = 0;
+    GLint viewProjection_, uvTransform_, colour_, lightDirection_, lightColour_, ambient_,
+        cameraPosition_, fogColour_, fogRange_;
 };
 
 }  // namespace lr

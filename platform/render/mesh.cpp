@@ -26,6 +26,7 @@ void Mesh::set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
         }
     }
     computeBounds();
+    faceted_ = cornersCarryFaceNormals();
     ++version_;
 }
 
@@ -41,6 +42,24 @@ void Mesh::computeBounds() {
         boundsMax_ = glm::max(boundsMax_, v.position);
     }
     radius_ = glm::length(boundsMax_ - boundsMin_) * 0.5f;
+}
+
+bool Mesh::cornersCarryFaceNormals() const {
+    // Close enough that the two ways of lighting a face differ by less than a colour step.
+    constexpr float kSameDirection = 0.99999f;
+    for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        const Vertex* corner[3] = {&vertices_[indices_[t]], &vertices_[indices_[t + 1]],
+                                   &vertices_[indices_[t + 2]]};
+        const glm::vec3 face = glm::cross(corner[1]->position - corner[0]->position,
+                                          corner[2]->position - corner[0]->position);
+        const float area = glm::length(face);
+        if (area < 1e-12f) continue;  // draws no pixel
+        for (const Vertex* v : corner) {
+            const float length = glm::length(v->normal);
+            if (!(glm::dot(face, v->normal) >= kSameDirection * area * length)) return false;
+        }
+    }
+    return !indices_.empty();
 }
 
 }  // namespace lr

@@ -33,6 +33,9 @@ public:
     const glm::vec3& boundsMax() const { return boundsMax_; }
     glm::vec3 boundsCentre() const { return (boundsMin_ + boundsMax_) * 0.5f; }
     float boundingRadius() const { return radius_; }
+    /// Every triangle's corners carry that triangle's own normal (a box, a wedge): a faceted
+    /// look can then take the normal from the mesh instead of working it out per pixel.
+    bool faceted() const { return faceted_; }
 
     std::uint64_t id() const { return id_; }
     std::uint32_t version() const { return version_; }
@@ -42,12 +45,14 @@ public:
 
 private:
     void computeBounds();
+    bool cornersCarryFaceNormals() const;
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
     float radius_ = 0;
+    bool faceted_ = false;
     std::uint64_t id_;
     std::uint32_t version_ = 0;
 };

@@ -30,12 +30,24 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     // Good enough for the uniform and mild non-uniform scales the scenes use.
-    vNormal = mat3(model) * aNormal;
+    vec3 n = mat3(model) * aNormal;
+#ifdef MESH_FACETS
+    // These normals stand in for the face's own, so they must stay square to it under any
+    // scale: the cofactor matrix keeps them so, turned to the side the plain product chose
+    // (a mirroring scale flips the cofactors).
+    mat3 m = mat3(model);
+    vec3 f = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+    n = dot(f, n) < 0.0 ? -f : f;
+#endif
+    vNormal = n;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Built once per combination of LIT, SLOPE_NORMALS, MESH_FACETS, TEXTURED and FOG: a pixel
+// runs only what its material needs, with no branch on a switch. Under llvmpipe every
+// instruction here is paid for each pixel drawn.
 const char* const kSceneFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -45,9 +57,6 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 uniform vec4 uColour;
-uniform float uLit;
-uniform float uFlat;
-uniform float uFogOn;
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -64,24 +73,24 @@ void main() {
     vec4 base = uColour;
 #endif
     vec3 rgb = base.rgb;
-    if (uLit > 0.5) {
-        vec3 smoothN = normalize(vNormal);
-        vec3 n = smoothN;
-        if (uFlat > 0.5) {
-            // One normal per triangle from the screen-space slopes, turned to agree with the
-            // mesh's own normal (the sign depends on the window's handedness).
-            vec3 faceN = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-            n = dot(faceN, smoothN) < 0.0 ? -faceN : faceN;
-        }
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        rgb = base.rgb * (uAmbient + uLightColour * diffuse);
-    }
-    if (uFogOn > 0.5) {
-        float d = length(vWorld - uCameraPosition);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        rgb = mix(rgb, uFogColour, f);
-    }
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+#ifdef SLOPE_NORMALS
+    // One normal per triangle from the screen-space slopes, turned to agree with the mesh's
+    // own normal (the sign depends on the window's handedness). Meshes whose corners already
+    // carry their face's normal skip this (MESH_FACETS).
+    vec3 faceN = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    n = dot(faceN, n) < 0.0 ? -faceN : faceN;
+#endif
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    rgb = base.rgb * (uAmbient + uLightColour * diffuse);
+#endif
+#ifdef FOG
+    float d = length(vWorld - uCameraPosition);
+    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    rgb = mix(rgb, uFogColour, f);
+#endif
     fragColour = vec4(rgb, base.a);
 }
 )";
