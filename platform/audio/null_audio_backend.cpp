@@ -5,21 +5,28 @@ namespace lr {
 VoiceId NullAudioBackend::start(const ClipHandle& clip, float gain, bool loop) {
     if (!clip || clip->empty()) return 0;
     const VoiceId id = next_++;
-    voices_[id] = Voice{clip, gain, loop, false};
+    voices_.emplace_back(id, Voice{clip, gain, loop, false});
     ++started_;
     return id;
 }
 
+NullAudioBackend::Voice* NullAudioBackend::find(VoiceId voice) {
+    for (auto& [id, v] : voices_) {
+        if (id == voice) return &v;
+    }
+    return nullptr;
+}
+
 void NullAudioBackend::setGain(VoiceId voice, float gain) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.gain = gain;
+    if (Voice* v = find(voice)) v->gain = gain;
 }
 
 void NullAudioBackend::setPaused(VoiceId voice, bool paused) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = paused;
+    if (Voice* v = find(voice)) v->paused = paused;
 }
 
 void NullAudioBackend::stop(VoiceId voice) {
-    voices_.erase(voice);
+    std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
 }
 
 int NullAudioBackend::audibleVoices() const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/audio_backend.h"
 
@@ -18,6 +19,11 @@ public:
         bool paused = false;
     };
 
+    using VoiceList = std::vector<std::pair<VoiceId, Voice>>;
+
+    /// Room for the voices a busy scene plays at once, so starting one allocates nothing.
+    NullAudioBackend() { voices_.reserve(64); }
+
     std::string_view name() const override { return "null"; }
     VoiceId start(const ClipHandle& clip, float gain, bool loop) override;
     void setGain(VoiceId voice, float gain) override;
@@ -25,7 +31,8 @@ public:
     void stop(VoiceId voice) override;
     void setDevicePaused(bool paused) override { devicePaused_ = paused; }
 
-    const std::map<VoiceId, Voice>& voices() const { return voices_; }
+    /// The live voices, oldest first.
+    const VoiceList& voices() const { return voices_; }
     /// Voices a listener would hear now: not paused, gain above 0, device running.
     int audibleVoices() const;
     /// Voices of the named clip that are live (paused or not).
@@ -34,7 +41,9 @@ public:
     bool devicePaused() const { return devicePaused_; }
 
 private:
-    std::map<VoiceId, Voice> voices_;
+    Voice* find(VoiceId voice);
+
+    VoiceList voices_;
     VoiceId next_ = 1;
     int started_ = 0;
     bool devicePaused_ = false;

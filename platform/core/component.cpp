@@ -72,12 +72,14 @@ void Component::invoke(std::string_view name, float delay) {
 }
 
 void Component::invokeRepeating(std::string_view name, float delay, float rate) {
-    if (!hasHandler(name)) {
+    const HandlerTableBase* table = handlers();
+    const std::string_view stored = table ? table->storedName(name) : std::string_view();
+    if (stored.empty()) {
         log().contractError("Invoke(\"" + std::string(name) + "\"): no handler of that name on " +
                             typeName() + "; add it to " + typeName() + "'s handler table");
         return;
     }
-    engine().invokes().schedule(*this, name, time().time + delay, rate);
+    engine().invokes().schedule(*this, stored, time().time + delay, rate);
 }
 
 void Component::cancelInvoke(std::string_view name) {

@@ -17,6 +17,10 @@ class HandlerTableBase {
 public:
     virtual ~HandlerTableBase() = default;
     virtual bool has(std::string_view name) const = 0;
+    /// The table's own copy of `name` (it lives as long as the program), or empty when the
+    /// table has no handler of that name: what delayed calls keep, so naming one allocates
+    /// nothing.
+    virtual std::string_view storedName(std::string_view name) const = 0;
     /// Runs the handler; false when there is none of that name.
     virtual bool call(Component& self, std::string_view name, const MessageArg& arg) const = 0;
 };
@@ -46,6 +50,11 @@ public:
 
     bool has(std::string_view name) const override {
         return find(name) != nullptr || (base_ && base_->has(name));
+    }
+
+    std::string_view storedName(std::string_view name) const override {
+        if (const Entry* entry = find(name)) return entry->name;
+        return base_ ? base_->storedName(name) : std::string_view();
     }
 
     bool call(Component& self, std::string_view name, const MessageArg& arg) const override {

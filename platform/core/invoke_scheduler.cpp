@@ -9,8 +9,7 @@ namespace lr {
 
 void InvokeScheduler::schedule(Component& target, std::string_view name, double dueTime,
                                float repeatRate) {
-    calls_.push_back(
-        {Ref<Component>(target), std::string(name), dueTime, repeatRate, nextOrder_++});
+    calls_.push_back({Ref<Component>(target), name, dueTime, repeatRate, nextOrder_++});
 }
 
 void InvokeScheduler::cancel(const Component& target, std::string_view name) {
@@ -59,7 +58,8 @@ void InvokeScheduler::runDue(double now) {
         } else {
             calls_[i].cancelled = true;
         }
-        const std::string name = calls_[i].name;
+        // A view into the handler table: it stays valid while the call list changes.
+        const std::string_view name = calls_[i].name;
         target->call(name);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.target; });

@@ -16,6 +16,7 @@ class Log;
 /// of their due time, then of scheduling, so a run replays exactly.
 class InvokeScheduler {
 public:
+    /// `name` must outlive the call: Component::invoke passes its handler table's own copy.
     void schedule(Component& target, std::string_view name, double dueTime, float repeatRate);
     void cancel(const Component& target, std::string_view name);
     void cancelAll(const Component& target);
@@ -31,7 +32,7 @@ public:
 private:
     struct Call {
         Ref<Component> target;
-        std::string name;
+        std::string_view name;  ///< the handler table's copy
         double dueTime;
         float repeatRate;  ///< 0 for a single call
         std::uint64_t order;

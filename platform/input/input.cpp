@@ -34,6 +34,7 @@ glm::vec2 swipeDirection(Key key) {
 Input::Input() {
     fingers_.reserve(16);
     touches_.reserve(16);
+    queue_.reserve(64);
 }
 
 void Input::injectPointerDown(glm::vec2 position) {
@@ -78,7 +79,9 @@ void Input::beginFrame() {
     advanceKeySwipe();
     // One change of state per finger, key or button a frame: a press and a release queued
     // together show as two frames, so no reader misses either.
-    while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
+    std::size_t applied = 0;
+    while (applied < queue_.size() && apply(queue_[applied])) ++applied;
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 
     touches_.clear();
     for (const Finger& f : fingers_) {

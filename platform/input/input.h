@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -86,7 +85,7 @@ private:
     void startKeySwipe(Key key);
     void advanceKeySwipe();
 
-    std::deque<Event> queue_;
+    std::vector<Event> queue_;  ///< oldest first; a vector, so queueing allocates nothing
     std::array<KeyState, static_cast<int>(Key::kCount)> keys_{};
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
