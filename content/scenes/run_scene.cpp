@@ -162,6 +162,18 @@ void buildGroups(Engine& engine, Loopingtrack& track) {
     }
 }
 
+/// A floor far below where collected pick-ups are parked. A parked pick-up comes to rest on
+/// it, still parked (its z stays at -1000), instead of falling with its height and speed
+/// growing for the rest of the run. The track lets the first two of each kind go again at
+/// every drop, and those, already touching it, fall on through: that is the track's rule.
+void buildParkingFloor(Engine& engine) {
+    GameObject& floor = engine.createObject("Ground");
+    floor.setTag("Ground");
+    // Thick enough that a pick-up arriving at full speed cannot pass through it in one step.
+    floor.transform().setPosition({6, -320, -1000});
+    floor.addComponent<BoxCollider>().setSize({60, 40, 60});
+}
+
 void buildPickups(Engine& engine, Loopingtrack& track) {
     const std::pair<PickupKind, std::vector<Ref<GameObject>>*> kinds[] = {
         {PickupKind::Booster, &track.Boosterpwr}, {PickupKind::Magnet, &track.Magnetpwr},
@@ -172,6 +184,7 @@ void buildPickups(Engine& engine, Loopingtrack& track) {
         for (int i = 0; i < 3; ++i) list->emplace_back(buildPickup(engine, kind, i));
     }
     track.Changecharacterobject = buildLookChanger(engine);
+    buildParkingFloor(engine);
 }
 
 void buildRun(Engine& engine, const ContentConfig& config) {
