@@ -170,8 +170,8 @@ void buildParkingFloor(Engine& engine) {
     GameObject& floor = engine.createObject("Ground");
     floor.setTag("Ground");
     // Thick enough that a pick-up arriving at full speed cannot pass through it in one step.
-    floor.transform().setPosition({6, -320, -1000});
-    floor.addComponent<BoxCollider>().setSize({60, 40, 60});
+    floor.transform().setPosition({28, -320, -1000});
+    floor.addComponent<BoxCollider>().setSize({90, 40, 60});
 }
 
 void buildPickups(Engine& engine, Loopingtrack& track) {

@@ -79,7 +79,9 @@ GameObject& buildPickup(Engine& engine, PickupKind kind, int index) {
     const RunArt& art = RunArt::get();
     GameObject& pickup = engine.createObject(nameOf(kind));
     pickup.setTag(tagOf(kind));
-    pickup.transform().setPosition(kParked + glm::vec3(static_cast<float>(index) * 4, 0, 0));
+    // Side by side, so parked pick-ups falling or resting together never overlap each other.
+    const float x = static_cast<float>(static_cast<int>(kind) * 12 + index * 4);
+    pickup.transform().setPosition(kParked + glm::vec3(x, 0, 0));
     pickup.addComponent<MeshRenderer>(meshOf(kind), art.pickup[static_cast<int>(kind)]);
     auto& body = pickup.addComponent<Rigidbody>();
     body.setConstraints(kFreezeRotation);
