@@ -18,23 +18,14 @@
 #include "platform/ui/interface_system.h"
 #include "progress/camera_tap.h"
 #include "runner/saved_keys.h"
+#include "tests/content/frame_grabber.h"
 
 namespace lr {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Keeps each frame's picture, read before the swap.
-class Grabber : public EngineSystem {
-public:
-    explicit Grabber(RenderSystem& renderer) : renderer_(renderer) {}
-    void endFrame() override { renderer_.readPixels(image_); }
-    const Image& image() const { return image_; }
-
-private:
-    RenderSystem& renderer_;
-    Image image_;
-};
+using Grabber = test::FrameGrabber;
 
 /// The menu screens drawn through GL into a hidden window of a phone's two shapes. Each
 /// screen is written as a PNG (into $LR_SCREENSHOT_DIR, or a folder in the temporary

@@ -20,23 +20,14 @@
 #include "runner/leveltarget.h"
 #include "runner/player.h"
 #include "runner/saved_keys.h"
+#include "tests/content/frame_grabber.h"
 
 namespace lr {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Keeps each frame's picture, read before the swap.
-class Grabber : public EngineSystem {
-public:
-    explicit Grabber(RenderSystem& renderer) : renderer_(renderer) {}
-    void endFrame() override { renderer_.readPixels(image_); }
-    const Image& image() const { return image_; }
-
-private:
-    RenderSystem& renderer_;
-    Image image_;
-};
+using Grabber = test::FrameGrabber;
 
 struct Screen {
     int width, height;
