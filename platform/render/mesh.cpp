@@ -56,7 +56,9 @@ bool Mesh::cornersCarryFaceNormals() const {
         if (area < 1e-12f) continue;  // draws no pixel
         for (const Vertex* v : corner) {
             const float length = glm::length(v->normal);
-            if (!(glm::dot(face, v->normal) >= kSameDirection * area * length)) return false;
+            if (!(length > 0 && glm::dot(face, v->normal) >= kSameDirection * area * length)) {
+                return false;
+            }
         }
     }
     return !indices_.empty();

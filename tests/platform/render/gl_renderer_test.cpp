@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -109,6 +111,52 @@ TEST_F(GlRendererTest, TexturesShowTheRightWayUpAndTheirOffsetScrollsThem) {
         const Image& image = drawFrame();
         EXPECT_EQ(image.at(kWidth / 2 - 4, kHeight / 2 - 4), c.upperLeft);
         EXPECT_EQ(image.at(kWidth / 2 - 4, kHeight / 2 + 4), c.lowerLeft);
+    }
+}
+
+// Faceted meshes are lit with their corners' own normals, other meshes with a face normal
+// found per pixel. Both must light a face alike whatever the object's scale does to it: a
+// squashed (and then also mirrored) wedge shows its slope and sides the same either way.
+TEST_F(GlRendererTest, FaceNormalsFromTheMeshLightAsPerPixelOnesDo) {
+    Camera& camera = addCamera("Camera", 0, {0, 0, 0, 1});
+    camera.transform().setPosition({3, 4, -5});
+    camera.transform().lookAt({0, 0.5f, 0});
+    const std::shared_ptr<const Mesh> faceted = MeshBuilder::wedge({2, 1, 2});
+    ASSERT_TRUE(faceted->faceted());
+    // The same triangles with each corner's normal bent outward from the centre: still on the
+    // face's side, so the per-pixel normal is turned the same way, but no longer faceted.
+    std::vector<Vertex> bent = faceted->vertices();
+    for (Vertex& v : bent) {
+        const glm::vec3 out = glm::normalize(v.position - faceted->boundsCentre());
+        v.normal = glm::normalize(v.normal + 0.5f * out);
+    }
+    const auto perPixel = std::make_shared<const Mesh>(bent, faceted->indices());
+    ASSERT_FALSE(perPixel->faceted());
+    auto material = std::make_shared<Material>();
+    material->fog = false;
+    material->doubleSided = true;
+    for (const glm::vec3 scale : {glm::vec3(1.5f, 2.5f, 0.8f), glm::vec3(-1.5f, 2.5f, 0.8f)}) {
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << scale.x << ", " << scale.y << ", " << scale.z);
+        Image pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            GameObject& wedge = engine_.createObject("Wedge");
+            wedge.transform().setEulerAngles({0, 25, 0});
+            wedge.transform().setLocalScale(scale);
+            wedge.addComponent<MeshRenderer>(i == 0 ? faceted : perPixel, material);
+            pictures[i] = drawFrame();
+            engine_.destroy(wedge);
+        }
+        int lit = 0, worst = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba8 a = pictures[0].at(x, y), b = pictures[1].at(x, y);
+                if (a.r + a.g + a.b > 0) ++lit;
+                worst = std::max(worst, channelDistance(a, b));
+            }
+        }
+        EXPECT_GT(lit, kWidth * kHeight / 30);  // the wedge is in the picture
+        EXPECT_LE(worst, 2);
     }
 }
 
