@@ -1,7 +1,8 @@
 // Splits the cost of a drawn frame at 1280x720 (run under xvfb-run -a -s "-screen 0
 // 1280x720x24"): a bare clear and swap, the sky gradient, the RenderTest scene, and that
-// scene with 400 more coins, which must stay one draw. Each runs 300 frames of the virtual
-// clock after a warm-up and prints frame-time percentiles, draws and batches.
+// scene with 400 more coins, which must stay one draw (and again with coins of half the sides).
+// Each runs 300 frames of the virtual clock after a warm-up and prints frame-time percentiles,
+// draws and batches.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -33,10 +34,10 @@ void renderTest(lr::Engine& engine) {
     engine.loadScene(lr::kRenderTestSceneName);
 }
 
-void renderTestWithCoins(lr::Engine& engine) {
+void renderTestWithCoins(lr::Engine& engine, int segments) {
     renderTest(engine);
     engine.frame(lr::Engine::kVirtualFrame);  // builds the scene
-    auto mesh = lr::MeshBuilder::cylinder(0.35f, 0.08f, 20);
+    auto mesh = lr::MeshBuilder::cylinder(0.35f, 0.08f, segments);
     for (int i = 0; i < 400; ++i) {
         lr::GameObject& coin = engine.createObject("Coin");
         coin.transform().setPosition(
@@ -79,6 +80,9 @@ int main() {
     run(*window, "clear and swap", [](lr::Engine& e) { cameraOnly(e, lr::ClearMode::SkyColour); });
     run(*window, "sky gradient", [](lr::Engine& e) { cameraOnly(e, lr::ClearMode::SkyGradient); });
     run(*window, "RenderTest", renderTest);
-    run(*window, "RenderTest + 400 coins", renderTestWithCoins);
+    run(*window, "RenderTest + 400 coins", [](lr::Engine& e) { renderTestWithCoins(e, 20); });
+    // Coins a few dozen pixels across look round with far fewer sides; under llvmpipe each
+    // tiny triangle costs its set-up whatever it covers.
+    run(*window, "  ... with 10 sides", [](lr::Engine& e) { renderTestWithCoins(e, 10); });
     return 0;
 }
