@@ -71,8 +71,19 @@ void Autopilot::start() {
     gather();
 }
 
+namespace {
+
+Transform& rootOf(GameObject& o) {
+    Transform* t = &o.transform();
+    while (t->parent()) t = t->parent();
+    return *t;
+}
+
+}  // namespace
+
 void Autopilot::gather() {
     hazards_.clear();
+    groups_.clear();
     std::vector<BoxCollider*> boxes;
     engine().findObjectsOfType<BoxCollider>(boxes);
     for (BoxCollider* box : boxes) {
@@ -80,6 +91,22 @@ void Autopilot::gather() {
         const auto kind = classify(o, *box);
         if (!kind) continue;
         hazards_.push_back({Ref<GameObject>(o), box, o.getComponent<Loopmove>(), *kind});
+    }
+    // Grouped by the piece that carries them: one look at a piece's place rules out all of
+    // its hazards at once, and nearly every piece is far behind or not yet laid.
+    std::stable_sort(hazards_.begin(), hazards_.end(), [](const Hazard& a, const Hazard& b) {
+        return &rootOf(*a.object) < &rootOf(*b.object);
+    });
+    for (std::size_t i = 0; i < hazards_.size(); ++i) {
+        Transform& root = rootOf(*hazards_[i].object);
+        const float offset = hazards_[i].object->transform().position().z - root.position().z;
+        if (groups_.empty() || groups_.back().root.get() != &root.gameObject()) {
+            groups_.push_back({Ref<GameObject>(root.gameObject()), i, i, offset, offset});
+        }
+        HazardGroup& g = groups_.back();
+        g.end = i + 1;
+        g.nearest = std::min(g.nearest, offset);
+        g.farthest = std::max(g.farthest, offset);
     }
     crossings_.reserve(hazards_.size());
     ramps_.reserve(hazards_.size());
@@ -106,53 +133,58 @@ Autopilot::LaneView Autopilot::look(const Player& rider) {
     view.blockedAt.fill(kFar);
     view.barrierAt.fill(kFar);
     view.coinAt.fill(kFar);
-    std::vector<const Hazard*>& crossings = crossings_;
-    std::vector<const Hazard*>& ramps = ramps_;
-    crossings.clear();
-    ramps.clear();
-    const glm::vec3 p = rider.transform().position();
-    const float front = p.z + 1.0f;
-    const float feet = p.y - 1.0f;
-    for (const Hazard& h : hazards_) {
-        if (!h.object || !h.object->activeInHierarchy()) continue;
-        // Most hazards stand on pieces far behind or not yet laid: a glance at the object's
-        // z (no hazard reaches further than a truck's path from it) rules them out cheaply.
-        const float z = h.object->transform().position().z;
-        if (z < p.z - kFarthestReach || z > p.z + lookAhead + kFarthestReach) continue;
-        const Extent e = extentOf(h);
-        if (e.max.z < p.z - 2.0f || e.min.z > p.z + lookAhead) continue;
-        // Flying over it: only what reaches the rider's height matters.
-        if (h.kind != HazardKind::Coin && h.kind != HazardKind::Ramp && e.max.y < feet + 0.3f)
+    crossings_.clear();
+    ramps_.clear();
+    const float z = rider.transform().position().z;
+    for (const HazardGroup& g : groups_) {
+        if (!g.root) continue;
+        // No hazard reaches further than a truck's path from where it stands on its piece.
+        const float at = g.root->transform().position().z;
+        if (at + g.farthest < z - kFarthestReach || at + g.nearest > z + lookAhead + kFarthestReach)
             continue;
-        const float distance = std::max(0.0f, e.min.z - front);
-        if (h.kind == HazardKind::Crossing) crossings.push_back(&h);
-        if (h.kind == HazardKind::Ramp) ramps.push_back(&h);
-        for (int lane = 0; lane < 3; ++lane) {
-            if (!covers(e, lane)) continue;
-            float* slot = nullptr;
-            if (h.kind == HazardKind::Block || h.kind == HazardKind::Gap)
-                slot = &view.blockedAt[lane];
-            if (h.kind == HazardKind::Barrier) slot = &view.barrierAt[lane];
-            if (h.kind == HazardKind::Coin && std::abs(e.min.y - p.y) < 4)
-                slot = &view.coinAt[lane];
-            if (slot) *slot = std::min(*slot, distance);
-        }
+        for (std::size_t i = g.begin; i < g.end; ++i) addToView(hazards_[i], rider, view);
     }
-    for (const Hazard* c : crossings) {
+    resolveCrossings(rider, view);
+    return view;
+}
+
+void Autopilot::addToView(const Hazard& h, const Player& rider, LaneView& view) {
+    if (!h.object || !h.object->activeInHierarchy()) return;
+    const glm::vec3 p = rider.transform().position();
+    const Extent e = extentOf(h);
+    if (e.max.z < p.z - 2.0f || e.min.z > p.z + lookAhead) return;
+    // Flying over it: only what reaches the rider's height matters.
+    const float feet = p.y - 1.0f;
+    if (h.kind != HazardKind::Coin && h.kind != HazardKind::Ramp && e.max.y < feet + 0.3f) return;
+    const float distance = std::max(0.0f, e.min.z - (p.z + 1.0f));
+    if (h.kind == HazardKind::Crossing) crossings_.push_back(&h);
+    if (h.kind == HazardKind::Ramp) ramps_.push_back(&h);
+    for (std::size_t lane = 0; lane < 3; ++lane) {
+        if (!covers(e, static_cast<int>(lane))) continue;
+        float* slot = nullptr;
+        if (h.kind == HazardKind::Block || h.kind == HazardKind::Gap) slot = &view.blockedAt[lane];
+        if (h.kind == HazardKind::Barrier) slot = &view.barrierAt[lane];
+        if (h.kind == HazardKind::Coin && std::abs(e.min.y - p.y) < 4) slot = &view.coinAt[lane];
+        if (slot) *slot = std::min(*slot, distance);
+    }
+}
+
+void Autopilot::resolveCrossings(const Player& rider, LaneView& view) const {
+    // A crossing blocks every lane but those a ramp just before it launches the rider from.
+    const float front = rider.transform().position().z + 1.0f;
+    for (const Hazard* c : crossings_) {
         const Extent ce = extentOf(*c);
         for (int lane = 0; lane < 3; ++lane) {
-            const bool carried = std::any_of(ramps.begin(), ramps.end(), [&](const Hazard* r) {
+            const bool carried = std::any_of(ramps_.begin(), ramps_.end(), [&](const Hazard* r) {
                 const Extent re = extentOf(*r);
                 return covers(re, lane) && re.min.z <= ce.min.z &&
                        re.min.z >= ce.min.z - kRampCarry;
             });
-            if (!carried) {
-                view.blockedAt[lane] =
-                    std::min(view.blockedAt[lane], std::max(0.0f, ce.min.z - front));
-            }
+            if (carried) continue;
+            float& blocked = view.blockedAt[static_cast<std::size_t>(lane)];
+            blocked = std::min(blocked, std::max(0.0f, ce.min.z - front));
         }
     }
-    return view;
 }
 
 Autopilot::Move Autopilot::choose(const Player& rider, const LaneView& view) const {

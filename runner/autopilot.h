@@ -46,14 +46,25 @@ private:
         std::array<float, 3> coinAt;     ///< distance to the next coin
     };
 
+    /// The hazards standing on one piece (or on nothing), and how far along z they stand
+    /// from the piece's origin.
+    struct HazardGroup {
+        Ref<GameObject> root;
+        std::size_t begin, end;
+        float nearest, farthest;
+    };
+
     void gather();
     LaneView look(const Player& rider);
+    void addToView(const Hazard& h, const Player& rider, LaneView& view);
+    void resolveCrossings(const Player& rider, LaneView& view) const;
     Move choose(const Player& rider, const LaneView& view) const;
     int bestLane(const Player& rider, const LaneView& view) const;
     void swipe(Move move);
     void advanceGesture();
 
-    std::vector<Hazard> hazards_;
+    std::vector<Hazard> hazards_;  ///< grouped by piece
+    std::vector<HazardGroup> groups_;
     std::vector<const Hazard*> crossings_;  ///< scratch, reserved once
     std::vector<const Hazard*> ramps_;
     Move gesture_ = Move::None;
