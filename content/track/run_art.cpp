@@ -19,7 +19,7 @@ RunArt makeArt() {
     art.box = MeshBuilder::box();
     art.roundedBox = MeshBuilder::roundedBox({1, 1, 1}, 0.08f);
     // A coin stands on its edge facing the rider: a disc whose axis runs along z. Twelve sides
-    // read as round at the size a coin is ever seen, at two thirds of the triangles of more.
+    // read as round at the size a coin is ever seen, with a third fewer triangles than eighteen.
     art.coin = MeshBuilder::cylinder(0.5f, 0.16f, 12);
     art.wedge = MeshBuilder::wedge();
     art.cylinder = MeshBuilder::cylinder(0.5f, 1, 12);
