@@ -14,5 +14,8 @@ inline constexpr int kBoosterGround = 12;
 /// Bodies of things that hop across the road: they land on the ground but pass through the
 /// rider, whose contact with them is their trigger child on the default layer.
 inline constexpr int kProps = 13;
+/// Triggers that only the rider takes (a hopper's catch): meeting nothing else, they cost the
+/// physics no contact work with the road and the coins they pass through.
+inline constexpr int kRiderOnly = 14;
 
 }  // namespace lr::run_layers

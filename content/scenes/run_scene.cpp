@@ -50,6 +50,9 @@ void setUpPhysics(Engine& engine) {
     physics.ignoreLayerCollision(layers::kRider, layers::kProps, true);
     // Coins and pick-ups never push anything.
     physics.ignoreLayerCollision(layers::kCoins, layers::kProps, true);
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != layers::kRider) physics.ignoreLayerCollision(layers::kRiderOnly, layer, true);
+    }
 }
 
 // The opening is a side shot: the camera stands by the run-up looking across it, the rider

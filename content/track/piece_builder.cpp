@@ -347,6 +347,7 @@ void PieceBuilder::buildHopper(GameObject& piece, const PieceItem& item) {
     hops.ToLeft = fromRight;
     GameObject& clone = child(hopper, "Clone", {0, 0, 0});
     clone.setTag("Clone");
+    clone.setLayer(layers::kRiderOnly);
     visual(clone, art.sphere, art.hopper, {2.4f, 2.4f, 2.4f});
     auto& take = clone.addComponent<SphereCollider>();
     take.setRadius(0.5f);
