@@ -96,7 +96,7 @@ void buildEffects(Engine& engine, GameObject& rider, Player& player) {
 
 void buildMagnet(Engine& engine, GameObject& rider, Player& player) {
     const RunArt& art = RunArt::get();
-    GameObject& magnet = node(engine, rider, "Magnet", {0, 0, 0});
+    GameObject& magnet = node(engine, rider, "Magnet", {0, 0, 0}, run_layers::kRiderSensors);
     ownSensor(magnet, tuning::kMagnetReach, {0, 1, tuning::kMagnetReach.z / 2 - 6});
     magnet.addComponent<Ismagnet>().rider = rider;
     GameObject& ring = node(engine, magnet, "MagnetRing", {0, 2.2f, 0});
@@ -120,7 +120,8 @@ void buildLooks(Engine& engine, GameObject& rider, Player& player) {
         drawn(shadow, MeshBuilder::sharedCylinder(), shadowMaterial, {2.0f, 0.02f, 4.2f});
         player.Shadowobj.push_back(shadow);
     }
-    GameObject& sensor = node(engine, rider, "SlopeSensor", {0, -kOriginAboveGround, 1});
+    GameObject& sensor =
+        node(engine, rider, "SlopeSensor", {0, -kOriginAboveGround, 1}, run_layers::kRiderSensors);
     ownSensor(sensor, tuning::kSlopeSensorSize, {0, 0.5f, 0});
     sensor.addComponent<checkslope>().chara = chara;
 }

@@ -17,5 +17,9 @@ inline constexpr int kProps = 13;
 /// Triggers that only the rider takes (a hopper's catch): meeting nothing else, they cost the
 /// physics no contact work with the road and the coins they pass through.
 inline constexpr int kRiderOnly = 14;
+/// The rider's own sensors (the magnet collector, the slope sensor). Off the rider's layer, so
+/// they never meet the rider they ride on, and so a slide, which switches the rider's layer
+/// off against bars, leaves the slope sensor still counting the bars it passes under.
+inline constexpr int kRiderSensors = 15;
 
 }  // namespace lr::run_layers

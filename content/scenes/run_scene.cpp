@@ -53,6 +53,8 @@ void setUpPhysics(Engine& engine) {
     for (int layer = 0; layer < 32; ++layer) {
         if (layer != layers::kRider) physics.ignoreLayerCollision(layers::kRiderOnly, layer, true);
     }
+    for (int layer : {layers::kRider, layers::kProps})
+        physics.ignoreLayerCollision(layers::kRiderSensors, layer, true);
 }
 
 // The opening is a side shot: the camera stands by the run-up looking across it, the rider

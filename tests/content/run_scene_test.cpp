@@ -11,10 +11,12 @@
 #include "content/track/piece_layout.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_system.h"
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
+#include "runner/poolmanager.h"
 #include "runner/saved_keys.h"
 
 namespace lr {
@@ -82,6 +84,27 @@ TEST_F(RunSceneTest, TenSeededMinutesOfAutopilotEndWithoutACrash) {
     // Ten minutes of a speed that starts at 45 and rises: well over 30 km of street.
     EXPECT_GT(rider().transform().position().z, 25000.0f);
     EXPECT_EQ(engine.log().contractErrors(), 0);
+}
+
+/// The rider's own sensors ride on it but stand apart from it in the physics: the magnet
+/// collector still pulls coins in from the lanes around.
+class RiderSensorTest : public RunSceneTest {
+protected:
+    RiderSensorTest() : RunSceneTest(true) {}
+};
+
+TEST_F(RiderSensorTest, AMagnetPullsCoinsIn) {
+    while (rider().transform().position().z < 30) engine.frame(Engine::kVirtualFrame);
+    GameObject& magnet = *track().Magnetpwr.back();
+    rider().onTriggerEnter(*magnet.getComponent<Collider>());
+    ASSERT_TRUE(rider().magnetEnabled);
+    bool flying = false;
+    for (int frame = 0; frame < 300 && !flying; ++frame) {
+        engine.frame(Engine::kVirtualFrame);
+        for (const Ref<GameObject>& coin : Poolmanager::Mee->Objects)
+            flying = flying || (coin && coin->activeSelf());
+    }
+    EXPECT_TRUE(flying) << "no coin flew to the rider in five seconds of magnet";
 }
 
 /// Lays one piece at a time by hand, each twice as the track does, and holds the rider's speed,
