@@ -1,8 +1,9 @@
 #pragma once
 
 // Counts every heap allocation made through operator new, for benchmarks that report the
-// allocations a frame or a step makes. Include it in exactly one source file of a benchmark
-// program: it replaces the program's operator new and delete.
+// allocations a frame or a step makes and for tests that check a steady frame makes none.
+// Include it in exactly one source file of a program: it replaces the program's operator new
+// and delete.
 
 #include <atomic>
 #include <cstdlib>
@@ -20,7 +21,7 @@ inline std::atomic<long> allocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     lr::bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/common/allocation_counter.h"
 #include "content/scenes/render_test_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/gl_renderer.h"
@@ -14,29 +12,14 @@
 // Counts every allocation of this test program, so the test can tell whether drawing a
 // steady scene allocates. Only the difference across the watched frames is read. GL drivers
 // allocate with malloc, outside this count: what is watched is the renderer's own work.
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace lr {
 namespace {
 
 long allocationsOverFrames(Engine& engine, int frames) {
-    const long before = gAllocations.load();
+    const long before = lr::bench::allocations.load();
     for (int i = 0; i < frames; ++i) engine.frame(Engine::kVirtualFrame);
-    return gAllocations.load() - before;
+    return lr::bench::allocations.load() - before;
 }
 
 void loadRenderTest(Engine& engine) {

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/common/allocation_counter.h"
 #include "platform/core/alpha_target.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -16,21 +14,6 @@
 
 // Counts every allocation of this test program, so the test can tell whether running tweens
 // allocate. Only the difference across the watched calls is read.
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace lr {
 namespace {
@@ -73,17 +56,17 @@ TEST(TweenAllocation, RunningTweensAllocateNothingPerFrame) {
     }
     engine.runFor(1);  // warm up: handler tables and the handler-name buffer
 
-    long before = gAllocations.load();
+    long before = lr::bench::allocations.load();
     engine.runFor(2);
-    const long withTweens = gAllocations.load() - before;
+    const long withTweens = lr::bench::allocations.load() - before;
     EXPECT_EQ(tweens.activeCount(), 160u);
     EXPECT_GT(blinkers[0]->cycles, 5);
 
     // The same scene with its tweens stopped: whatever the engine itself allocates per frame.
     for (GameObject* o : buttons) Tween::stopAll(*o);
-    before = gAllocations.load();
+    before = lr::bench::allocations.load();
     engine.runFor(2);
-    const long withoutTweens = gAllocations.load() - before;
+    const long withoutTweens = lr::bench::allocations.load() - before;
     EXPECT_EQ(withTweens, withoutTweens);
 }
 
