@@ -2,6 +2,7 @@
 
 #include "content/menu/menu_camera_fit.h"
 #include "content/menu/press_feedback.h"
+#include "content/menu/rest_hider.h"
 #include "content/track/run_art.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
@@ -137,6 +138,16 @@ GameObject& picture(Engine& engine, GameObject* parent, const std::string& name,
 MenuSprite sprite(const std::string& name, const Image& image, const glm::vec4& colour) {
     return {name, TextureBuilder::makeTexture(image, TextureFilter::Linear, TextureWrap::Clamp),
             colour};
+}
+
+GameObject& noCashPopup(Engine& engine, float restAt, float bannerY) {
+    GameObject& popup = facing(engine, nullptr, "No Cash", {0, restAt, 0.7f});
+    panel(engine, &popup, "noCashPanel", {0, bannerY, 0.02f}, {2.2f, 0.36f},
+          {0.85f, 0.15f, 0.2f, 0.95f});
+    text(engine, &popup, "noCashText", "NOT ENOUGH COINS", {0, bannerY, -0.02f}, 0.17f,
+         {1, 1, 1, 1});
+    popup.addComponent<RestHider>().restAt = restAt;
+    return popup;
 }
 
 }  // namespace lr::menu_widgets

@@ -62,6 +62,10 @@ GameObject& button(Engine& engine, GameObject* parent, const ButtonDef& def);
 GameObject& panel(Engine& engine, GameObject* parent, const std::string& name, const glm::vec3& at,
                   const glm::vec2& size, const glm::vec4& colour);
 
+/// The "No Cash" pop-up both menu screens show: a red banner that rests out of view at
+/// height `restAt` until it is tweened in; `bannerY` is the banner's height on the pop-up.
+GameObject& noCashPopup(Engine& engine, float restAt, float bannerY);
+
 /// A flat picture facing the camera.
 GameObject& picture(Engine& engine, GameObject* parent, const std::string& name,
                     const glm::vec3& at, float size, const MenuSprite& sprite);

@@ -229,11 +229,7 @@ void buildSettings(Engine& engine, Menu_New& menu) {
 }
 
 void buildNoCash(Engine& engine) {
-    GameObject& popup = w::facing(engine, nullptr, "No Cash", {0, -1.5f, 0.7f});
-    w::panel(engine, &popup, "noCashPanel", {0, 0, 0.02f}, {2.2f, 0.36f},
-             {0.85f, 0.15f, 0.2f, 0.95f});
-    w::text(engine, &popup, "noCashText", "NOT ENOUGH COINS", {0, 0, -0.02f}, 0.17f, kWhite);
-    popup.addComponent<RestHider>().restAt = -1.5f;
+    w::noCashPopup(engine, -1.5f, 0);
 }
 
 void buildMenu(Engine& engine, const ContentConfig& config) {

@@ -7,7 +7,6 @@
 #include "content/menu/menu_services.h"
 #include "content/menu/menu_sprites.h"
 #include "content/menu/menu_widgets.h"
-#include "content/menu/rest_hider.h"
 #include "content/prefabs/board_models.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
@@ -158,11 +157,7 @@ void buildStall(Engine& engine, Boardupgrade& store) {
 }
 
 void buildNoCash(Engine& engine) {
-    GameObject& popup = w::facing(engine, nullptr, "No Cash", {0, 1.5f, 0.7f});
-    w::panel(engine, &popup, "noCashPanel", {0, 0.25f, 0.02f}, {2.2f, 0.36f},
-             {0.85f, 0.15f, 0.2f, 0.95f});
-    w::text(engine, &popup, "noCashText", "NOT ENOUGH COINS", {0, 0.25f, -0.02f}, 0.17f, kWhite);
-    popup.addComponent<RestHider>().restAt = 1.5f;
+    w::noCashPopup(engine, 1.5f, 0.25f);
 }
 
 void buildStore(Engine& engine, const ContentConfig& config) {
