@@ -18,14 +18,14 @@
 #include "platform/ui/interface_system.h"
 #include "progress/camera_tap.h"
 #include "runner/saved_keys.h"
-#include "tests/content/frame_grabber.h"
+#include "tests/platform/render/frame_grabber.h"
 
 namespace lr {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Grabber = test::FrameGrabber;
+using Grabber = FrameGrabber;
 
 /// The menu screens drawn through GL into a hidden window of a phone's two shapes. Each
 /// screen is written as a PNG (into $LR_SCREENSHOT_DIR, or a folder in the temporary

@@ -20,14 +20,14 @@
 #include "runner/leveltarget.h"
 #include "runner/player.h"
 #include "runner/saved_keys.h"
-#include "tests/content/frame_grabber.h"
+#include "tests/platform/render/frame_grabber.h"
 
 namespace lr {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Grabber = test::FrameGrabber;
+using Grabber = FrameGrabber;
 
 struct Screen {
     int width, height;

@@ -10,23 +10,11 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/render/image.h"
 #include "platform/render/window.h"
+#include "tests/platform/render/frame_grabber.h"
 
 namespace lr {
 
 class Camera;
-
-/// Keeps a copy of each frame's picture, read in endFrame() before the swap leaves the back
-/// buffer undefined.
-class FrameGrabber : public EngineSystem {
-public:
-    explicit FrameGrabber(RenderSystem& renderer) : renderer_(renderer) {}
-    void endFrame() override { renderer_.readPixels(image_); }
-    const Image& image() const { return image_; }
-
-private:
-    RenderSystem& renderer_;
-    Image image_;
-};
 
 /// An engine drawing through the GL renderer into a hidden window. Without a display the
 /// test is skipped with the reason; with one, a window that cannot open fails it.

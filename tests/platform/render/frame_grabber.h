@@ -4,9 +4,10 @@
 #include "platform/render/image.h"
 #include "platform/render/render_system.h"
 
-namespace lr::test {
+namespace lr {
 
-/// Keeps each frame's picture, read before the swap, for tests that look at what was drawn.
+/// Keeps a copy of each frame's picture, read in endFrame() before the swap leaves the back
+/// buffer undefined.
 class FrameGrabber : public EngineSystem {
 public:
     explicit FrameGrabber(RenderSystem& renderer) : renderer_(renderer) {}
@@ -18,4 +19,4 @@ private:
     Image image_;
 };
 
-}  // namespace lr::test
+}  // namespace lr
