@@ -1,21 +1,16 @@
 #include "content/menu/menu_services.h"
 
-#include <memory>
 
+#include "content/game_systems.h"
 #include "content/menu/desktop_url_opener.h"
 #include "platform/core/engine.h"
-#include "platform/physics/physics_world.h"
-#include "platform/services/ad_service.h"
-#include "platform/tween/tween_system.h"
 #include "progress/popup_manager.h"
 #include "race/tarn_multi_manager.h"
 
 namespace lr {
 
 void ensureMenuSystems(Engine& engine) {
-    if (!engine.system<PhysicsWorld>()) engine.addSystem(std::make_unique<PhysicsWorld>(engine));
-    if (!engine.system<TweenSystem>()) engine.addSystem(std::make_unique<TweenSystem>(engine));
-    if (!engine.system<AdService>()) engine.addSystem(std::make_unique<AdService>());
+    ensureGameSystems(engine);
     ensureUrlOpener(engine);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/game_systems.h"
 #include "content/hud/run_hud.h"
 #include "content/prefabs/coin_prefabs.h"
 #include "content/prefabs/player_prefab.h"
@@ -17,8 +18,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/services/ad_service.h"
-#include "platform/tween/tween_system.h"
 #include "presentation/camcontrol.h"
 #include "presentation/cameraf.h"
 #include "runner/autopilot.h"
@@ -36,12 +35,6 @@ namespace tuning = run_tuning;
 
 /// Where pieces wait before the track first lays them: below and behind everything.
 constexpr glm::vec3 kUnlaid{0, -400, -3000};
-
-void ensureSystems(Engine& engine) {
-    if (!engine.system<PhysicsWorld>()) engine.addSystem(std::make_unique<PhysicsWorld>(engine));
-    if (!engine.system<TweenSystem>()) engine.addSystem(std::make_unique<TweenSystem>(engine));
-    if (!engine.system<AdService>()) engine.addSystem(std::make_unique<AdService>());
-}
 
 void setUpPhysics(Engine& engine) {
     PhysicsWorld& physics = *engine.system<PhysicsWorld>();
@@ -193,7 +186,7 @@ void buildPickups(Engine& engine, Loopingtrack& track) {
 }
 
 void buildRun(Engine& engine, const ContentConfig& config) {
-    ensureSystems(engine);
+    ensureGameSystems(engine);
     setUpPhysics(engine);
     buildCamera(engine);
     buildLight(engine);
