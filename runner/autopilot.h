@@ -35,8 +35,6 @@ public:
         const Loopmove* mover;  ///< a truck's: its lane is blocked along its whole path
         HazardKind kind;
     };
-    /// Every hazard and coin of the scene, gathered once: pieces are moved, never made.
-    const std::vector<Hazard>& hazards() const { return hazards_; }
 
 private:
     enum class Move { None, Left, Right, Up, Down };

@@ -18,10 +18,6 @@ inline constexpr float kRiderMass = 1.0f;
 /// apart, so a radius of 1 leaves clear air between a rider and a neighbouring lane's block).
 inline constexpr float kRiderRadius = 1.0f;
 inline constexpr float kRiderHeight = 4.2f;
-/// The trigger volume that takes coins and pick-ups: a little wider than the body, so a coin
-/// touched at the edge of the rider's reach is taken, but narrower than half a lane, so a
-/// neighbouring lane's coins are not.
-inline constexpr glm::vec3 kRiderTriggerSize{2.6f, 4.6f, 2.6f};
 /// The slope sensor sits under the board and reaches a little ahead, so the tilt starts as
 /// the board meets the incline.
 inline constexpr glm::vec3 kSlopeSensorSize{1.6f, 1.0f, 3.0f};
@@ -40,9 +36,5 @@ inline constexpr float kRunUpLength = 420.0f;
 
 /// Flying coins the magnet can have in the air at once: a row of ten caught within 0.75 s.
 inline constexpr int kFlyingCoinPool = 12;
-
-/// Width of the road: three lanes of 6.5 and a pavement either side.
-inline constexpr float kRoadWidth = 22.0f;
-inline constexpr float kLaneWidth = 6.4f;
 
 }  // namespace lr::run_tuning
