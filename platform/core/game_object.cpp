@@ -17,7 +17,9 @@ void GameObject::setLayer(int layer) {
                              "\": layers are 0..31; clamped");
         layer = layer < 0 ? 0 : 31;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    transform_.notifyWatchers();
 }
 
 void GameObject::setActive(bool active) {

@@ -50,14 +50,37 @@ glm::vec3 Transform::toEuler(const glm::quat& q) {
 }
 
 void Transform::markDirty() {
-    ++changeStamp_;
+    for (TransformWatcher* w : watchers_) w->transformMoved();
     if (worldDirty_) {
-        // Children are dirty already; still bump their stamps so physics sees the move.
-        for (Transform* c : children_) c->markDirty();
+        // Every descendant is dirty already; only the watched ones still need to hear of it.
+        if (watchedInSubtree_ == static_cast<int>(watchers_.size())) return;
+        for (Transform* c : children_) {
+            if (c->watchedInSubtree_ > 0) c->markDirty();
+        }
         return;
     }
     worldDirty_ = true;
     for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::notifyWatchers() {
+    for (TransformWatcher* w : watchers_) w->transformMoved();
+}
+
+void Transform::addWatcher(TransformWatcher& watcher) {
+    watchers_.push_back(&watcher);
+    addWatchedBelow(1);
+}
+
+void Transform::removeWatcher(TransformWatcher& watcher) {
+    auto it = std::find(watchers_.begin(), watchers_.end(), &watcher);
+    if (it == watchers_.end()) return;
+    watchers_.erase(it);
+    addWatchedBelow(-1);
+}
+
+void Transform::addWatchedBelow(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedInSubtree_ += delta;
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -184,9 +207,13 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->addWatchedBelow(-watchedInSubtree_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->addWatchedBelow(watchedInSubtree_);
+    }
     if (worldPositionStays) {
         localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
         setPositionAndRotation(worldPos, worldRot);

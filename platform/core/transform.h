@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/transform_watcher.h"
 
 namespace lr {
 
@@ -71,15 +72,19 @@ public:
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& ancestor) const;
 
-    /// Changes whenever this transform or an ancestor moves: lets physics tell a teleport
-    /// by game code from its own write-back.
-    std::uint32_t changeStamp() const { return changeStamp_; }
+    /// Watchers hear of every move of this transform or an ancestor (see TransformWatcher).
+    /// A watcher must leave before it dies; the transform does not own it.
+    void addWatcher(TransformWatcher& watcher);
+    void removeWatcher(TransformWatcher& watcher);
+    /// Tells this transform's own watchers that its object changed in a way they follow.
+    void notifyWatchers();
 
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& q);
 
 private:
     void markDirty();
+    void addWatchedBelow(int delta);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -89,7 +94,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
-    std::uint32_t changeStamp_ = 0;
+    std::vector<TransformWatcher*> watchers_;
+    int watchedInSubtree_ = 0;  ///< watchers here and in every descendant
 };
 
 }  // namespace lr

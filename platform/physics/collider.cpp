@@ -62,4 +62,8 @@ void Collider::onDisable() {
     if (world_) world_->removeCollider(*this);
 }
 
+void Collider::transformMoved() {
+    if (world_) world_->noteMoved(*this);
+}
+
 }  // namespace lr

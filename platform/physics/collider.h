@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/core/transform_watcher.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -26,7 +27,7 @@ class Rigidbody;
 /// child of a body, of the body's object too. A trigger reports onTriggerEnter/Stay/Exit with
 /// whatever it overlaps; two solid colliders report onCollisionEnter/Stay/Exit. A pair of
 /// static colliders, or of a static and a kinematic solid collider, reports nothing.
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     Collider();
     ~Collider() override;
@@ -65,6 +66,8 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    void transformMoved() override;
+
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
     float friction_ = 0.6f;
@@ -78,9 +81,10 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  ///< own object: static or trigger colliders
     glm::vec3 builtScale_{1.0f};
-    std::uint32_t stamp_ = 0;  ///< transform change stamp last synchronised
     int builtLayer_ = 0;
     bool inBullet_ = false;   ///< object_ added to the Bullet world
+    bool moved_ = false;      ///< its transform moved since Bullet last saw it
+    bool queued_ = false;     ///< on the world's list of colliders to look at
     bool needsBuild_ = true;  ///< shape or attachment must be (re)made
 };
 

@@ -120,6 +120,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.childIndex_ = -1;
     c.needsBuild_ = true;
     colliders_.push_back(&c);
+    c.transform().addWatcher(c);
     anyNeedsBuild_ = true;
 }
 
@@ -127,6 +128,10 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (c.world_ != this) return;
     detachCollider(c);
     eraseOne(colliders_, &c);
+    c.transform().removeWatcher(c);
+    if (c.queued_) eraseOne(movedColliders_, &c);
+    c.queued_ = false;
+    c.moved_ = false;
     c.world_ = nullptr;
 }
 
@@ -141,6 +146,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     b.id_ = nextId_++;
     b.needsBuild_ = true;
     bodies_.push_back(&b);
+    b.transform().addWatcher(b);
     b.applyGravity();
     anyNeedsBuild_ = true;
     attachmentsDirty_ = true;
@@ -160,6 +166,10 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
     b.body_->setCollisionShape(b.emptyShape_.get());
     b.solids_.clear();
     eraseOne(bodies_, &b);
+    b.transform().removeWatcher(b);
+    if (b.queued_) eraseOne(movedBodies_, &b);
+    b.queued_ = false;
+    b.moved_ = false;
     b.world_ = nullptr;
     anyNeedsBuild_ = true;
     attachmentsDirty_ = true;
@@ -168,6 +178,20 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
 void PhysicsWorld::bodyChanged(Rigidbody& b) {
     b.needsBuild_ = true;
     anyNeedsBuild_ = true;
+}
+
+void PhysicsWorld::noteMoved(Collider& c) {
+    c.moved_ = true;
+    if (c.queued_) return;
+    c.queued_ = true;
+    movedColliders_.push_back(&c);
+}
+
+void PhysicsWorld::noteMoved(Rigidbody& b) {
+    b.moved_ = true;
+    if (b.queued_) return;
+    b.queued_ = true;
+    movedBodies_.push_back(&b);
 }
 
 Rigidbody* PhysicsWorld::resolveBody(const Collider& c) const {
@@ -216,7 +240,7 @@ void PhysicsWorld::buildCollider(Collider& c) {
     c.body_ = body;  // the shape may depend on what it moves with
     c.builtScale_ = c.transform().lossyScale();
     c.shape_ = c.makeShape(glm::abs(c.builtScale_));
-    c.stamp_ = c.transform().changeStamp();
+    c.moved_ = false;
     c.builtLayer_ = layerOf(c);
     if (!c.shape_) {
         c.body_ = nullptr;
@@ -314,8 +338,8 @@ void PhysicsWorld::rebuildBody(Rigidbody& b) {
     const btTransform pose = toBt(bodyPosition, bodyRotation);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    b.stamp_ = t.changeStamp();
-    for (Collider* c : b.solids_) c->stamp_ = c->transform().changeStamp();
+    b.moved_ = false;
+    for (Collider* c : b.solids_) c->moved_ = false;
     b.builtLayer_ = b.gameObject().layer();
     b.needsBuild_ = false;
     addBodyToBullet(b);
@@ -383,58 +407,71 @@ void PhysicsWorld::fixedStep(float dt) {
 }
 
 void PhysicsWorld::syncTransforms() {
-    for (Rigidbody* b : bodies_) {
-        if (!b->inBullet_) continue;
-        const Transform& t = b->transform();
-        if (b->gameObject().layer() != b->builtLayer_) {
-            // A new layer means new pairs: take it out and put it back.
-            b->builtLayer_ = b->gameObject().layer();
-            removeBodyFromBullet(*b);
-            addBodyToBullet(*b);
-        }
-        if (t.changeStamp() == b->stamp_) continue;
-        b->stamp_ = t.changeStamp();
-        btRigidBody& body = *b->body_;
-        const btTransform pose = toBt(t.position(), t.rotation());
-        body.setWorldTransform(pose);
-        if (b->isKinematic()) continue;  // Bullet derives its push from the move
-        // A teleport: no sweep from the old place, and a sleeping body wakes where it lands.
-        body.setInterpolationWorldTransform(pose);
-        body.activate(true);
-        bullet_->world.updateSingleAabb(&body);
+    // Indexes, not iterators: a sync may hear of further moves.
+    for (std::size_t i = 0; i < movedBodies_.size(); ++i) {
+        Rigidbody& b = *movedBodies_[i];
+        b.queued_ = false;
+        syncBody(b);
     }
-    for (Collider* c : colliders_) {
-        if (!c->shape_) continue;
-        const Transform& t = c->transform();
-        if (layerOf(*c) != c->builtLayer_) {
-            c->builtLayer_ = layerOf(*c);
-            if (c->body_ && c->childIndex_ >= 0) {
-                // A compound child collides on its body's layer; nothing to redo.
-            } else if (c->inBullet_) {
-                removeObjectFromBullet(*c);
-                addObjectToBullet(*c);
-            }
-        }
-        if (t.changeStamp() == c->stamp_) continue;
-        c->stamp_ = t.changeStamp();
-        if (t.lossyScale() != c->builtScale_) {
-            colliderChanged(*c);
-            continue;
-        }
-        if (c->object_ && c->inBullet_) {
-            placeColliderObject(*c);
-        } else if (c->body_ && c->childIndex_ >= 0 && c->body_->usesCompound()) {
-            // Moved on its body by game code.
-            const Transform& bt = c->body_->transform();
-            const glm::quat toBody = glm::inverse(bt.rotation());
-            const Pose pose = shapePose(*c);
-            c->body_->compound_->updateChildTransform(
-                c->childIndex_,
-                toBt(toBody * (pose.position - bt.position()), toBody * pose.rotation));
-        }
+    movedBodies_.clear();
+    for (std::size_t i = 0; i < movedColliders_.size(); ++i) {
+        Collider& c = *movedColliders_[i];
+        c.queued_ = false;
+        syncCollider(c);
     }
+    movedColliders_.clear();
     // Scale changes above rebuild shapes now rather than a step late.
     if (anyNeedsBuild_) syncStructure();
+}
+
+void PhysicsWorld::syncBody(Rigidbody& b) {
+    if (!b.inBullet_) return;
+    if (b.gameObject().layer() != b.builtLayer_) {
+        // A new layer means new pairs: take it out and put it back.
+        b.builtLayer_ = b.gameObject().layer();
+        removeBodyFromBullet(b);
+        addBodyToBullet(b);
+    }
+    if (!b.moved_) return;
+    b.moved_ = false;
+    const Transform& t = b.transform();
+    btRigidBody& body = *b.body_;
+    const btTransform pose = toBt(t.position(), t.rotation());
+    body.setWorldTransform(pose);
+    if (b.isKinematic()) return;  // Bullet derives its push from the move
+    // A teleport: no sweep from the old place, and a sleeping body wakes where it lands.
+    body.setInterpolationWorldTransform(pose);
+    body.activate(true);
+    bullet_->world.updateSingleAabb(&body);
+}
+
+void PhysicsWorld::syncCollider(Collider& c) {
+    if (!c.shape_) return;
+    if (layerOf(c) != c.builtLayer_) {
+        c.builtLayer_ = layerOf(c);
+        if (c.body_ && c.childIndex_ >= 0) {
+            // A compound child collides on its body's layer; nothing to redo.
+        } else if (c.inBullet_) {
+            removeObjectFromBullet(c);
+            addObjectToBullet(c);
+        }
+    }
+    if (!c.moved_) return;
+    c.moved_ = false;
+    if (c.transform().lossyScale() != c.builtScale_) {
+        colliderChanged(c);
+        return;
+    }
+    if (c.object_ && c.inBullet_) {
+        placeColliderObject(c);
+    } else if (c.body_ && c.childIndex_ >= 0 && c.body_->usesCompound()) {
+        // Moved on its body by game code.
+        const Transform& bt = c.body_->transform();
+        const glm::quat toBody = glm::inverse(bt.rotation());
+        const Pose pose = shapePose(c);
+        c.body_->compound_->updateChildTransform(
+            c.childIndex_, toBt(toBody * (pose.position - bt.position()), toBody * pose.rotation));
+    }
 }
 
 void PhysicsWorld::stepBullet(float dt) {
@@ -448,9 +485,9 @@ void PhysicsWorld::writeBackPoses() {
         const btTransform& pose = b->body_->getWorldTransform();
         Transform& t = b->transform();
         t.setPositionAndRotation(toGlm(pose.getOrigin()), toGlm(pose.getRotation()));
-        b->stamp_ = t.changeStamp();
+        b->moved_ = false;
         // Its solid colliders moved with it; that is no move of theirs.
-        for (Collider* c : b->solids_) c->stamp_ = c->transform().changeStamp();
+        for (Collider* c : b->solids_) c->moved_ = false;
     }
 }
 

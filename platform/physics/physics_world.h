@@ -84,6 +84,9 @@ public:
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     void bodyChanged(Rigidbody& body);
+    // Called as their transforms move or their objects change layer.
+    void noteMoved(Collider& collider);
+    void noteMoved(Rigidbody& body);
 
 private:
     friend class ContactTracker;
@@ -91,6 +94,8 @@ private:
     // The steps of fixedStep, in order.
     void syncStructure();
     void syncTransforms();
+    void syncBody(Rigidbody& b);
+    void syncCollider(Collider& c);
     void stepBullet(float dt);
     void writeBackPoses();
 
@@ -115,6 +120,9 @@ private:
 
     std::vector<Collider*> colliders_;  ///< registration order
     std::vector<Rigidbody*> bodies_;    ///< registration order
+    // What moved or changed layer since the last sync, each once.
+    std::vector<Collider*> movedColliders_;
+    std::vector<Rigidbody*> movedBodies_;
     std::uint32_t nextId_ = 1;
     std::uint64_t steps_ = 0;
     bool attachmentsDirty_ = false;  ///< a body came or went: re-resolve every collider

@@ -197,6 +197,10 @@ void Rigidbody::onDisable() {
     if (world_) world_->removeBody(*this);
 }
 
+void Rigidbody::transformMoved() {
+    if (world_) world_->noteMoved(*this);
+}
+
 void Rigidbody::applyMassProperties() {
     if (isKinematic_) {
         body_->setMassProps(0, btVector3(0, 0, 0));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/transform_watcher.h"
 
 class btCollisionObject;
 class btCompoundShape;
@@ -49,7 +50,7 @@ enum RigidbodyConstraints : std::uint32_t {
 /// pushes dynamic bodies and is not pushed back. Velocities are world space, metres and
 /// radians per second. Every setter may be called before the body is in the world; the value
 /// is kept and applied when it joins.
-class Rigidbody : public Component {
+class Rigidbody : public Component, private TransformWatcher {
 public:
     Rigidbody();
     ~Rigidbody() override;
@@ -108,6 +109,8 @@ private:
     friend class ContactTracker;
     friend Collider* colliderOf(const btCollisionObject* object, int childIndex);
 
+    void transformMoved() override;
+
     /// Whether Bullet sees the compound of its solid colliders (false: none, or its one
     /// collider's own shape).
     bool usesCompound() const;
@@ -131,9 +134,10 @@ private:
     PhysicsWorld* world_ = nullptr;
     std::uint32_t id_ = 0;
     std::vector<Collider*> solids_;  ///< compound children, in index order
-    std::uint32_t stamp_ = 0;
     int builtLayer_ = 0;
     bool inBullet_ = false;
+    bool moved_ = false;   ///< its transform moved since Bullet last saw it
+    bool queued_ = false;  ///< on the world's list of bodies to look at
     bool needsBuild_ = true;
     glm::vec3 velocityBeforeStep_{0.0f};
 };

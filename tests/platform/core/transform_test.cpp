@@ -19,7 +19,7 @@ TEST(Transform, EulerAnglesRoundTripInZeroTo360) {
         glm::vec3 out;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},       {{0, 90, 0}, {0, 90, 0}},     {{0, -90, 0}, {0, 270, 0}},
+        {{0, 0, 0}, {0, 0, 0}},       {{0, 90, 0}, {0, 90, 0}},      {{0, -90, 0}, {0, 270, 0}},
         {{30, 45, 60}, {30, 45, 60}}, {{-10, 370, 5}, {350, 10, 5}}, {{0, 0, -45}, {0, 0, 315}},
     };
     for (const Case& c : cases) {
@@ -53,14 +53,42 @@ TEST(Transform, ChildrenFollowParentsAndReparentingKeepsWorldPlace) {
     EXPECT_FALSE(parent.setParent(&parent)) << "a transform cannot be its own parent";
 }
 
-TEST(Transform, ChangeStampMovesWithAncestors) {
+struct MoveCounter final : TransformWatcher {
+    int moves = 0;
+    void transformMoved() override { ++moves; }
+};
+
+TEST(Transform, WatchersHearEveryMoveOfAnAncestor) {
     Engine engine;
-    Transform& parent = engine.createObject("parent").transform();
-    Transform& child = engine.createObject("child").transform();
-    child.setParent(&parent);
-    const auto before = child.changeStamp();
+    GameObject& root = engine.createObject("root");
+    Transform& parent = root.transform();
+    Transform& middle = engine.createObject("middle").transform();
+    Transform& leaf = engine.createObject("leaf").transform();
+    middle.setParent(&parent);
+    leaf.setParent(&middle);
+    MoveCounter counter;
+    leaf.addWatcher(counter);
+    // The second move finds the tree dirty already: the watcher must still hear of it.
     parent.setPosition({0, 1, 0});
-    EXPECT_NE(child.changeStamp(), before);
+    parent.setPosition({0, 2, 0});
+    EXPECT_EQ(counter.moves, 2);
+    (void)leaf.position();
+    parent.setLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(counter.moves, 3);
+    // Moved to another parent, it hears that parent's moves and no longer the old one's.
+    Transform& other = engine.createObject("other").transform();
+    leaf.setParent(&other);
+    const int afterReparent = counter.moves;
+    parent.setPosition({0, 3, 0});
+    other.setPosition({5, 0, 0});
+    EXPECT_EQ(counter.moves, afterReparent + 1);
+    // A new layer counts as a change the watcher follows.
+    root.setLayer(3);
+    leaf.gameObject().setLayer(4);
+    EXPECT_EQ(counter.moves, afterReparent + 2);
+    leaf.removeWatcher(counter);
+    other.setPosition({6, 0, 0});
+    EXPECT_EQ(counter.moves, afterReparent + 2);
 }
 
 }  // namespace
