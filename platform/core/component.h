@@ -138,6 +138,7 @@ private:
     std::uint8_t frameCalls_ = kEveryFrameCall;
     bool enabledCalled_ = false;  ///< onEnable ran and onDisable has not yet
     bool destroyed_ = false;      ///< destroy requested; gone at the next flush
+    std::uint64_t serial_ = 0;    ///< creation order: starts run in it
 };
 
 }  // namespace lr

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lr {
 
@@ -49,7 +50,7 @@ void Engine::componentAttached(Component& component) {
     for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
         if (component.frameCalls_ & (1u << pass)) frameLists_[pass].push_back(&component);
     }
-    awaitingStart_.emplace_back(component);
+    component.serial_ = nextComponentSerial_++;
     if (buildDepth_ > 0) {
         awaitingAwake_.emplace_back(component);
     } else if (component.gameObject().activeInHierarchy()) {
@@ -64,7 +65,7 @@ void Engine::awakeComponent(Component& c) {
     }
     if (c.isActiveAndEnabled() && !c.enabledCalled_) {
         c.enabledCalled_ = true;
-        startsPending_ = true;
+        if (!c.started_) readyToStart_.emplace_back(c);
         c.onEnable();
     }
 }
@@ -209,7 +210,6 @@ void Engine::forgetComponent(Component& c) {
 void Engine::compactComponents() {
     std::erase(components_, nullptr);
     for (auto& list : frameLists_) std::erase(list, nullptr);
-    std::erase_if(awaitingStart_, [](const Ref<Component>& r) { return !r; });
     componentsDirty_ = false;
 }
 
@@ -363,17 +363,24 @@ void Engine::forEachLiveComponent(Fn&& fn) {
 }
 
 void Engine::runStarts() {
-    // Components that wait on an inactive object stay on the list; walking it again is only
-    // worth it once something has woken or been enabled.
-    if (!startsPending_) return;
-    startsPending_ = false;
-    for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
-        Component* c = awaitingStart_[i].get();
-        if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        c->start();
+    // Components enabled while others start join the same pass, so none misses a frame.
+    while (!readyToStart_.empty()) {
+        starting_.swap(readyToStart_);
+        // In creation order, whatever order they woke in.
+        const auto order = [](const Ref<Component>& r) {
+            return r ? r->serial_ : std::numeric_limits<std::uint64_t>::max();
+        };
+        std::sort(
+            starting_.begin(), starting_.end(),
+            [&](const Ref<Component>& a, const Ref<Component>& b) { return order(a) < order(b); });
+        for (const Ref<Component>& r : starting_) {
+            Component* c = r.get();
+            if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->start();
+        }
+        starting_.clear();
     }
-    std::erase_if(awaitingStart_, [](const Ref<Component>& r) { return !r || r->started_; });
 }
 
 void Engine::runFixedSteps() {

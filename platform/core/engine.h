@@ -56,10 +56,13 @@ public:
         }
         return nullptr;
     }
+    /// Every component of type T on active objects; with includeInactive, on switched-off
+    /// objects too.
     template <class T>
-    void findObjectsOfType(std::vector<T*>& out) const {
+    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (const auto& o : objects_) {
-            if (!o->destroyed_ && o->activeInHierarchy()) o->getComponents<T>(out);
+            if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
+                o->getComponents<T>(out);
         }
     }
     std::size_t objectCount() const { return objects_.size(); }
@@ -200,15 +203,17 @@ private:
     std::vector<Component*> components_;  ///< creation order; null where destroyed
     /// The components of each per-frame pass, by FrameCall bit (1, 2, 4, 8), in creation order.
     std::array<std::vector<Component*>, 4> frameLists_;
-    std::vector<Ref<Component>> awaitingStart_;
+    /// Enabled since the last start pass and not started yet; a component waiting on an
+    /// inactive object joins only once it wakes, so sleeping objects cost nothing here.
+    std::vector<Ref<Component>> readyToStart_;
+    std::vector<Ref<Component>> starting_;  ///< the pass in progress
+    std::uint64_t nextComponentSerial_ = 0;
     std::vector<Ref<Component>> awaitingAwake_;  ///< made inside a build scope
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
-    bool tearingDown_ = false;
-    bool startsPending_ = false;  ///< a component may be ready for its start  ///< the destructor
-                                  ///< runs: the walk lists are already empty
+    bool tearingDown_ = false;  ///< the destructor runs: the walk lists are already empty
 
     std::vector<Preparation> preparations_;
     std::optional<std::string> requestedScene_;
