@@ -85,7 +85,8 @@ void Autopilot::gather() {
     hazards_.clear();
     groups_.clear();
     std::vector<BoxCollider*> boxes;
-    engine().findObjectsOfType<BoxCollider>(boxes);
+    // Pieces off the track sleep until they are laid: their hazards count from then on.
+    engine().findObjectsOfType<BoxCollider>(boxes, true);
     for (BoxCollider* box : boxes) {
         GameObject& o = box->gameObject();
         const auto kind = classify(o, *box);
@@ -137,7 +138,7 @@ Autopilot::LaneView Autopilot::look(const Player& rider) {
     ramps_.clear();
     const float z = rider.transform().position().z;
     for (const HazardGroup& g : groups_) {
-        if (!g.root) continue;
+        if (!g.root || !g.root->activeInHierarchy()) continue;
         // No hazard reaches further than a truck's path from where it stands on its piece.
         const float at = g.root->transform().position().z;
         if (at + g.farthest < z - kFarthestReach || at + g.nearest > z + lookAhead + kFarthestReach)

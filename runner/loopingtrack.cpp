@@ -1,5 +1,6 @@
 #include "runner/loopingtrack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -51,6 +52,7 @@ void Loopingtrack::start() {
     if (Menu_New::Ismultiplayer) {
         layRaceCourse();
     } else if (Piececount > 0) {
+        sleepAllPieces();
         const int d = random().range(0, Piececount);
         Nextpiece = Lastpiece = d;
         layPiece(Group1[static_cast<std::size_t>(d)].get(),
@@ -95,7 +97,39 @@ void Loopingtrack::update() {
 }
 
 void Loopingtrack::layPiece(GameObject* piece, const glm::vec3& at) {
-    if (piece) piece->transform().setPosition(at);
+    if (!piece) return;
+    if (piecesSleep_) keepAwake(*piece);
+    piece->transform().setPosition(at);
+}
+
+void Loopingtrack::sleepAllPieces() {
+    piecesSleep_ = true;
+    for (const auto* group : {&Group1, &Group2}) {
+        for (const Ref<GameObject>& piece : *group) {
+            if (piece) piece->setActive(false);
+        }
+    }
+}
+
+void Loopingtrack::keepAwake(GameObject& piece) {
+    piece.setActive(true);
+    GameObject* leaving = awake_.back().get();
+    std::move_backward(awake_.begin(), awake_.end() - 1, awake_.end());
+    awake_.front() = Ref<GameObject>(piece);
+    const bool stillAwake = std::any_of(
+        awake_.begin(), awake_.end(), [&](const Ref<GameObject>& p) { return p.get() == leaving; });
+    if (leaving && !stillAwake) leaving->setActive(false);
+}
+
+void Loopingtrack::wakePiecesAt(float z) {
+    if (!piecesSleep_) return;
+    for (const auto* group : {&Group1, &Group2}) {
+        for (const Ref<GameObject>& piece : *group) {
+            if (!piece || piece->activeSelf()) continue;
+            const float from = piece->transform().position().z;
+            if (z >= from && z < from + Piecelength) piece->setActive(true);
+        }
+    }
 }
 
 void Loopingtrack::setSlotTrigger(const Ref<GameObject>& slot, bool on) {

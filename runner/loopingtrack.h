@@ -47,6 +47,12 @@ public:
     static constexpr float kDropHeight = 30.0f;
     static constexpr float kRandomDropAhead = 250.0f;
     static constexpr float kLookChangerDropAhead = 300.0f;
+    /// In the endless run the pieces laid last stay awake: the one just laid, the one ahead
+    /// of the rider, the one under it and the one it just left, still at the camera's back.
+    /// Every other piece sleeps (is switched off) until it is laid again, so the hoppers,
+    /// coins and grounds of pieces the rider cannot reach cost nothing. A race lays its whole
+    /// course awake.
+    static constexpr std::size_t kAwakePieces = 4;
 
     static inline Loopingtrack* Mee = nullptr;
 
@@ -100,9 +106,15 @@ public:
     /// nudged to a neighbour (0 and 1 go to 2, the rest one down), so no piece follows itself.
     static int avoidRepeat(int drawn, int last);
 
+    /// Wakes the sleeping pieces that lie at depth z: a respawn may go back further than the
+    /// pieces kept awake.
+    void wakePiecesAt(float z);
+
 private:
     Player* rider() const;
     void layPiece(GameObject* piece, const glm::vec3& at);
+    void sleepAllPieces();
+    void keepAwake(GameObject& piece);
     void setSlotTrigger(const Ref<GameObject>& slot, bool on);
     void advanceBoosterPiece();
     void drawNextPiece();
@@ -110,6 +122,9 @@ private:
     void dropByLevel(const std::vector<Ref<GameObject>>& pickups, std::string_view levelKey,
                      const std::array<float, 5>& distances);
     void layRaceCourse();
+
+    bool piecesSleep_ = false;
+    std::array<Ref<GameObject>, kAwakePieces> awake_;  ///< newest first
 };
 
 }  // namespace lr

@@ -106,7 +106,10 @@ void Player::Makecamtriggerfalse() {
     }
     if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
     if (Camcontrol::Mee) Camcontrol::Mee->ResumeFollow();
-    if (Loopingtrack::Mee) Loopingtrack::Mee->ResetCulling();
+    if (Loopingtrack::Mee) {
+        Loopingtrack::Mee->ResetCulling();
+        Loopingtrack::Mee->wakePiecesAt(Respawnpoint.z);
+    }
     invoke("Resetspeed", 0.0f);
 }
 

@@ -161,7 +161,7 @@ TEST_F(TrackTest, RiderNeverRunsOffTheLaidTrack) {
         const float at = rider->transform().position().z;
         for (const auto* group : {&track->Group1, &track->Group2}) {
             for (const Ref<GameObject>& p : *group) {
-                if (z(p) <= at && at < z(p) + kPiece) return true;
+                if (z(p) <= at && at < z(p) + kPiece && p->activeInHierarchy()) return true;
             }
         }
         return false;
@@ -169,7 +169,7 @@ TEST_F(TrackTest, RiderNeverRunsOffTheLaidTrack) {
     bool boosted = false;
     while (engine.time().time < 24.0) {
         frames(1);
-        ASSERT_TRUE(onAPiece()) << "off the track at z " << rider->transform().position().z;
+        ASSERT_TRUE(onAPiece()) << "off the awake track at z " << rider->transform().position().z;
         if (!boosted && engine.time().time > 10.0) {
             GameObject& rocket = trigger("Rocket", "Booster", {100, 1, 0});
             rider->onTriggerEnter(*rocket.getComponent<Collider>());
@@ -208,6 +208,13 @@ TEST_F(TrackTest, LongRunLaysOrdinaryPiecesInTwinsNeverRepeatingAndSpeedsUp) {
         track->LayNextPiece();  // its twin into slot 2
         EXPECT_EQ(z(track->Group2[drawn]), slotZ(2));
         EXPECT_EQ(slotZ(2), slotZ(1) + kPiece);
+        // Only the four pieces laid last are awake: the two in the slots and the two behind.
+        int awake = 0;
+        for (const auto* group : {&track->Group1, &track->Group2}) {
+            for (const Ref<GameObject>& p : *group) awake += p->activeSelf();
+        }
+        ASSERT_EQ(awake, 4) << "after pair " << pair;
+        ASSERT_TRUE(track->Group1[drawn]->activeSelf() && track->Group2[drawn]->activeSelf());
     }
     const std::vector<int>& drawn = track->Themedata;
     ASSERT_EQ(drawn.size(), 151u);
@@ -215,6 +222,23 @@ TEST_F(TrackTest, LongRunLaysOrdinaryPiecesInTwinsNeverRepeatingAndSpeedsUp) {
         << "a piece followed itself";
     EXPECT_NEAR(rider->speed, startSpeed + 150 * 0.4f, 1e-3f);
     EXPECT_EQ(Player::Playervelocity, rider->speed);
+}
+
+TEST_F(TrackTest, ARespawnWakesTheSleepingPieceUnderIt) {
+    build();
+    for (int i = 0; i < 12; ++i) track->LayNextPiece();
+    GameObject* behind = nullptr;  // laid, then left far behind
+    for (const auto* group : {&track->Group1, &track->Group2}) {
+        for (const Ref<GameObject>& p : *group) {
+            if (z(p) >= 0 && z(p) < 4 * kPiece && !p->activeSelf()) behind = p.get();
+        }
+    }
+    ASSERT_NE(behind, nullptr);
+    const float at = behind->transform().position().z + 100;
+    rider->PositionGrnd = {0, 1, at};
+    rider->Respawnpoint = {0, 1, at};
+    rider->Makecamtriggerfalse();
+    EXPECT_TRUE(behind->activeSelf());
 }
 
 TEST_F(TrackTest, BoosterFlightCyclesTheBoosterPiecesAndStillSpeedsUp) {
@@ -380,6 +404,8 @@ TEST_P(RaceTrackTest, LaysTheThemesCourseOnceAndNothingAfter) {
     for (auto [piece, i] : place) {
         EXPECT_EQ(z(track->Group2[static_cast<std::size_t>(piece)]), kPiece * static_cast<float>(i))
             << "piece " << piece;
+        EXPECT_TRUE(track->Group2[static_cast<std::size_t>(piece)]->activeSelf())
+            << "a race's course stays awake";
     }
 
     std::vector<float> placed;
