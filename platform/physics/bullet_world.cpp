@@ -51,6 +51,7 @@ BulletWorld::BulletWorld(const LayerCollisionMatrix& layers)
       world(&dispatcher, &broadphase, &solver, &configuration),
       filter(layers) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    triggerAlgorithms = TriggerOverlapCreateFunc::installOn(dispatcher, configuration);
     // Static objects are refreshed by hand when game code moves them; everything else is
     // active and refreshed by Bullet.
     world.setForceUpdateAllAabbs(false);

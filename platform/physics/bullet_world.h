@@ -4,7 +4,11 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/physics/layer_collision_matrix.h"
+#include "platform/physics/trigger_overlap.h"
 
 namespace lr {
 
@@ -37,6 +41,7 @@ struct BulletWorld {
     BulletWorld& operator=(const BulletWorld&) = delete;
 
     btDefaultCollisionConfiguration configuration;
+    std::vector<std::unique_ptr<TriggerOverlapCreateFunc>> triggerAlgorithms;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

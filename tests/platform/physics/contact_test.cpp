@@ -1,4 +1,5 @@
 // Contact calls: triggers, collisions, the layer switch, and handlers that change the world.
+#include "platform/physics/capsule_collider.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace lr::test {
@@ -326,6 +327,60 @@ TEST_F(PhysicsTest, ChildColliderOfInactiveChildIsNoPartOfTheBody) {
     EXPECT_EQ(hit->rigidbody, &body);
     EXPECT_NEAR(hit->distance, 8.0f, 0.03f);
 }
+
+// A trigger carried by a kinematic body, held still against a wall 2 m thick whose near face
+// is at x = -1: it overlaps exactly when its shape crosses that face, however deep it sinks.
+struct OverlapCase {
+    const char* name;
+    float reach;  ///< how far the trigger's shape reaches from its centre along x
+    void (*shape)(GameObject&);
+};
+
+class TriggerOverlapTest : public PhysicsTest, public ::testing::WithParamInterface<OverlapCase> {
+protected:
+    /// Trigger and Stay lines the wall hears in 10 steps with the trigger's centre at x.
+    int staysAt(float x) {
+        GameObject& probe = engine.createObject("probe");
+        probe.transform().setPosition({x, 0, 0});
+        GetParam().shape(probe);
+        probe.getComponent<Collider>()->setIsTrigger(true);
+        probe.addComponent<Rigidbody>().setIsKinematic(true);
+        lines.clear();
+        steps(10);
+        probe.setActive(false);
+        steps(1);
+        engine.destroy(probe);
+        return count(lines, "TriggerStay probe");
+    }
+    void SetUp() override { record(staticBox("wall", {-2, 0, 0}, {2, 2, 2}), lines); }
+    std::vector<std::string> lines;
+};
+
+TEST_P(TriggerOverlapTest, OverlapsExactlyWhileItCrossesTheFace) {
+    const float reach = GetParam().reach;
+    EXPECT_EQ(staysAt(-1 + reach + 0.05f), 0) << "5 cm short of the face";
+    EXPECT_EQ(staysAt(-1 + reach - 0.05f), 9) << "5 cm into the wall";
+    EXPECT_EQ(staysAt(-2.0f), 9) << "its centre at the wall's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerOverlapTest,
+    ::testing::Values(OverlapCase{"sphere", 0.5f,
+                                  [](GameObject& o) {
+                                      o.addComponent<SphereCollider>().setRadius(0.5f);
+                                  }},
+                      OverlapCase{"box", 0.4f,
+                                  [](GameObject& o) {
+                                      o.addComponent<BoxCollider>().setSize({0.8f, 1, 1});
+                                  }},
+                      OverlapCase{"capsule", 1.0f,
+                                  [](GameObject& o) {
+                                      auto& capsule = o.addComponent<CapsuleCollider>();
+                                      capsule.setRadius(0.3f);
+                                      capsule.setHeight(2.0f);
+                                      capsule.setDirection(CapsuleCollider::Axis::X);
+                                  }}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace lr::test
