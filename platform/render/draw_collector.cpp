@@ -66,11 +66,26 @@ void DrawCollector::remove(Camera& camera) {
     leave(joinedCameras_, camera);
     leave(cameras_, camera);
 }
+bool DrawCollector::holds(const Drawable& drawable) const {
+    return drawable.collectorSlot_ < drawables_.size() &&
+           drawables_[drawable.collectorSlot_] == &drawable;
+}
 void DrawCollector::add(Drawable& drawable) {
-    join(drawables_, drawable);
+    if (holds(drawable)) return;
+    drawable.collectorSlot_ = drawables_.size();
+    drawables_.push_back(&drawable);
 }
 void DrawCollector::remove(Drawable& drawable) {
-    leave(drawables_, drawable);
+    if (!holds(drawable)) return;
+    drawables_[drawable.collectorSlot_] = nullptr;
+    drawable.collectorSlot_ = Drawable::kNoSlot;
+    if (++gaps_ * 2 > drawables_.size()) closeGaps();
+}
+void DrawCollector::closeGaps() {
+    // Order kept: it breaks ties in the sorts, so the picture is the same every run.
+    std::erase(drawables_, nullptr);
+    for (std::size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->collectorSlot_ = i;
+    gaps_ = 0;
 }
 void DrawCollector::add(Light& light) {
     join(lights_, light);
@@ -99,7 +114,7 @@ void DrawCollector::build(const Camera& camera, const CameraView& view, CameraSt
     const Frustum frustum(view.viewProjection);
     for (std::uint32_t order = 0; order < drawables_.size(); ++order) {
         const Drawable* d = drawables_[order];
-        if (!d->enabled()) continue;
+        if (!d || !d->enabled()) continue;
         const Mesh* mesh = d->drawMesh();
         const Material* material = d->drawMaterial();
         if (!mesh || !material || mesh->indices().empty()) continue;

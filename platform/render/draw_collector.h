@@ -39,9 +39,15 @@ public:
     const std::vector<DrawItem>& transparent() const { return transparent_; }
 
 private:
+    bool holds(const Drawable& drawable) const;
+    void closeGaps();
+
     std::vector<Camera*> joinedCameras_;  ///< in the order they joined
     std::vector<Camera*> cameras_;        ///< this frame's, by depth
+    /// In the order they joined; a drawable that left leaves a gap (null) until enough gaps
+    /// are closed at once, so joining and leaving cost the same however many there are.
     std::vector<Drawable*> drawables_;
+    std::size_t gaps_ = 0;
     std::vector<Light*> lights_;
     const Light* light_ = nullptr;
     std::vector<DrawItem> opaque_;

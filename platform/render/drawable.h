@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <memory>
 
@@ -47,7 +48,11 @@ protected:
     bool ownsMaterial_ = false;
 
 private:
+    friend class DrawCollector;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     RenderSystem* renderer_ = nullptr;
+    std::size_t collectorSlot_ = kNoSlot;  ///< its place in the draw collector's list
 };
 
 }  // namespace lr
