@@ -504,8 +504,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     if (!(maxDistance > 0)) return std::nullopt;
     syncStructure();
     syncTransforms();
-    return castRay(bullet_->world, bullet_->broadphase, ray.origin, ray.direction / length,
-                   maxDistance, layerMask, triggers == QueryTriggers::Collide);
+    return castRay(bullet_->broadphase, ray.origin, ray.direction / length, maxDistance, layerMask,
+                   triggers == QueryTriggers::Collide);
 }
 
 }  // namespace lr

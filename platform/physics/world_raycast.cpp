@@ -8,6 +8,7 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/ray_shapes.h"
 
 namespace lr {
 namespace {
@@ -63,12 +64,63 @@ private:
     btVector3 normal_{0, 0, 0};
 };
 
+/// Bullet's own walk of the broadphase along a ray, except that boxes and spheres, nearly
+/// everything the game is built from, are met in closed form instead of by Bullet's general
+/// convex cast, which costs ten times as much for the same answer.
+class RayWalk : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, NearestHit& result)
+        : from_(from), to_(to), result_(result) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        std::optional<SegmentHit> hit;
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                hit = segmentIntoBox(
+                    from_, to_, pose,
+                    static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+                break;
+            case SPHERE_SHAPE_PROXYTYPE:
+                hit = segmentIntoSphere(from_, to_, pose.getOrigin(),
+                                        static_cast<const btSphereShape*>(shape)->getRadius());
+                break;
+            default:
+                btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from_),
+                                                btTransform(btMatrix3x3::getIdentity(), to_),
+                                                object, shape, pose, result_);
+                return true;
+        }
+        if (hit && hit->fraction <= result_.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult found(object, nullptr, hit->normal, hit->fraction);
+            result_.addSingleResult(found, true);
+        }
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    btVector3 to_;
+    NearestHit& result_;
+};
+
 }  // namespace
 
-std::optional<RaycastHit> castRay(btCollisionWorld& world, btBroadphaseInterface& broadphase,
-                                  const glm::vec3& origin, const glm::vec3& unitDirection,
-                                  float maxDistance, std::uint32_t layerMask,
-                                  bool includeTriggers) {
+std::optional<RaycastHit> castRay(btBroadphaseInterface& broadphase, const glm::vec3& origin,
+                                  const glm::vec3& unitDirection, float maxDistance,
+                                  std::uint32_t layerMask, bool includeTriggers) {
     // An unlimited ray ends just past the farthest corner of everything in the world: a
     // shorter segment keeps Bullet's hit fraction precise.
     btVector3 low;
@@ -87,7 +139,8 @@ std::optional<RaycastHit> castRay(btCollisionWorld& world, btBroadphaseInterface
     const glm::vec3 end = origin + unitDirection * length;
 
     NearestHit callback(layerMask, includeTriggers, length);
-    world.rayTest(toBt(origin), toBt(end), callback);
+    RayWalk walk(toBt(origin), toBt(end), callback);
+    broadphase.rayTest(toBt(origin), toBt(end), walk);
     Collider* c = callback.hit();
     if (!c) return std::nullopt;
     RaycastHit hit;

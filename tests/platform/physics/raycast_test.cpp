@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/physics/capsule_collider.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace lr::test {
@@ -78,6 +79,51 @@ TEST_F(PhysicsTest, RaySeesTeleportsAtOnceAndSkipsWhatItStartsIn) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->gameObject, &box);
     EXPECT_NEAR(hit->distance, 2.0f, 1e-3f);
+}
+
+// A sphere of radius 1 at (0, 0, 5), a 2 m box turned 45 degrees about y at (10, 0, 5) and a
+// capsule lying along x at (20, 0, 5): where rays from around them come in, and the normal.
+TEST_F(PhysicsTest, RayMeetsSpheresTurnedBoxesAndOtherShapesWhereTheyAre) {
+    GameObject& ball = engine.createObject("ball");
+    ball.transform().setPosition({0, 0, 5});
+    ball.addComponent<SphereCollider>().setRadius(1.0f);
+    GameObject& box = staticBox("box", {10, 0, 5}, glm::vec3(2.0f));
+    box.transform().setEulerAngles({0, 45, 0});
+    GameObject& pill = engine.createObject("pill");
+    pill.transform().setPosition({20, 0, 5});
+    auto& capsule = pill.addComponent<CapsuleCollider>();
+    capsule.setRadius(0.5f);
+    capsule.setHeight(4.0f);
+    capsule.setDirection(CapsuleCollider::Axis::X);
+    steps(1);
+    const float corner = std::sqrt(2.0f);  // how far the turned box's corner reaches out
+    struct Case {
+        glm::vec3 from, direction;
+        const char* expected;  // null: no hit
+        float distance;
+        glm::vec3 normal;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 0}, {0, 0, 1}, "ball", 4, {0, 0, -1}},
+             Case{{0, 3, 5}, {0, -1, 0}, "ball", 2, {0, 1, 0}},
+             Case{{0.6f, 0, 0}, {0, 0, 1}, "ball", 5 - 0.8f, {0.6f, 0, -0.8f}},
+             Case{{1.1f, 0, 0}, {0, 0, 1}, nullptr, 0, {}},
+             Case{{0, 0, 5}, {0, 0, 1}, nullptr, 0, {}},  // from inside the ball
+             Case{{9.5f, 0, 0}, {0, 0, 1}, "box", 5.5f - corner, {-0.7071f, 0, -0.7071f}},
+             Case{{10.5f, 0, 0}, {0, 0, 1}, "box", 5.5f - corner, {0.7071f, 0, -0.7071f}},
+             Case{{10, 5, 5}, {0, -1, 0}, "box", 4, {0, 1, 0}},
+             Case{{21, 0, 0}, {0, 0, 1}, "pill", 4.5f, {0, 0, -1}},
+         }) {
+        const auto hit = world.raycast(c.from, c.direction, 50.0f);
+        if (!c.expected) {
+            EXPECT_FALSE(hit) << "from " << c.from.x << "," << c.from.y << "," << c.from.z;
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.expected;
+        EXPECT_EQ(hit->gameObject->name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 2e-3f) << c.expected;
+        EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0.0f, 2e-3f) << c.expected;
+    }
 }
 
 TEST_F(PhysicsTest, BadRayIsLoggedAndHitsNothing) {
