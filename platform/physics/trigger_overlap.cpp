@@ -2,11 +2,42 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <optional>
+
 namespace lr {
 namespace {
 
 bool isTrigger(const btCollisionObjectWrapper* w) {
     return !w->getCollisionObject()->hasContactResponse();
+}
+
+/// How far a sphere's surface is from a box (placed by `box`), negative when it overlaps.
+btScalar sphereToBox(const btVector3& centre, btScalar radius, const btBoxShape& shape,
+                     const btTransform& box) {
+    const btVector3 local = box.invXform(centre);
+    const btVector3& half = shape.getHalfExtentsWithMargin();
+    btVector3 nearest = local;
+    nearest.setMax(-half);
+    nearest.setMin(half);
+    return (local - nearest).length() - radius;
+}
+
+/// The gap between two shapes where a closed form is at hand (spheres and boxes, most of
+/// what triggers meet), negative when they overlap; none for other shapes.
+std::optional<btScalar> gapInClosedForm(const btConvexShape& a, const btTransform& at,
+                                        const btConvexShape& b, const btTransform& bt) {
+    const int aType = a.getShapeType();
+    const int bType = b.getShapeType();
+    if (aType == SPHERE_SHAPE_PROXYTYPE && bType == SPHERE_SHAPE_PROXYTYPE) {
+        return (at.getOrigin() - bt.getOrigin()).length() - a.getMargin() - b.getMargin();
+    }
+    if (aType == SPHERE_SHAPE_PROXYTYPE && bType == BOX_SHAPE_PROXYTYPE) {
+        return sphereToBox(at.getOrigin(), a.getMargin(), static_cast<const btBoxShape&>(b), bt);
+    }
+    if (aType == BOX_SHAPE_PROXYTYPE && bType == SPHERE_SHAPE_PROXYTYPE) {
+        return sphereToBox(bt.getOrigin(), b.getMargin(), static_cast<const btBoxShape&>(a), at);
+    }
+    return std::nullopt;
 }
 
 /// Overlap, or not, of two convex shapes, as one contact point of depth 0 or less.
@@ -34,6 +65,13 @@ public:
         const auto* b = static_cast<const btConvexShape*>(body1->getCollisionShape());
         const btTransform& at = body0->getWorldTransform();
         const btTransform& bt = body1->getWorldTransform();
+        if (const std::optional<btScalar> gap = gapInClosedForm(*a, at, *b, bt)) {
+            manifold_->clearManifold();
+            if (*gap > 0) return;
+            result->setPersistentManifold(manifold_);
+            result->addContactPoint(btVector3(0, 1, 0), bt.getOrigin(), *gap);
+            return;
+        }
         // Bullet's convex shapes are a core grown by their margin (a sphere is a point grown
         // by its radius): the shapes overlap when their cores come within both margins.
         btGjkEpaSolver2::sResults gap;

@@ -363,6 +363,24 @@ TEST_P(TriggerOverlapTest, OverlapsExactlyWhileItCrossesTheFace) {
     EXPECT_EQ(staysAt(-2.0f), 9) << "its centre at the wall's";
 }
 
+TEST_F(PhysicsTest, SphereTriggerOverlapsASphereExactlyWithinBothRadii) {
+    GameObject& ball = engine.createObject("ball");
+    ball.addComponent<SphereCollider>().setRadius(1.0f);
+    GameObject& probe = engine.createObject("probe");
+    probe.addComponent<SphereCollider>().setRadius(0.5f);
+    probe.getComponent<Collider>()->setIsTrigger(true);
+    probe.addComponent<Rigidbody>().setIsKinematic(true);
+    std::vector<std::string> lines;
+    record(ball, lines);
+    for (const auto& [x, touching] : {std::pair{1.55f, false}, {1.45f, true}, {0.0f, true}}) {
+        probe.transform().setPosition({x, 0, 0});
+        steps(2);
+        lines.clear();
+        steps(1);
+        EXPECT_EQ(count(lines, "TriggerStay probe"), touching ? 1 : 0) << "at x " << x;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, TriggerOverlapTest,
     ::testing::Values(OverlapCase{"sphere", 0.5f,
