@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "runner/destroypower.h"
 #include "runner/pickup_motion.h"
 
@@ -12,6 +13,12 @@ void Groundtrigger::onTriggerEnter(Collider& other) {
     if (object.compareTag("Player")) park();
     if (object.compareTag("Ground")) holdStill(gameObject());
     if (object.compareTag("Obstacle")) nudgePastObstacle();
+}
+
+void Groundtrigger::fixedUpdate() {
+    if (transform().position().y >= kLostDepth) return;
+    const Rigidbody* body = gameObject().getComponent<Rigidbody>();
+    if (body && !body->isKinematic()) holdStill(gameObject());
 }
 
 void Groundtrigger::nudgePastObstacle() {

@@ -15,12 +15,17 @@ class Groundtrigger : public Component {
 public:
     /// How far along +z a pick-up that lands on an obstacle is moved.
     static constexpr float kObstacleNudge = 10.0f;
+    /// A pick-up falling past this height is held there. Nothing reaches that deep: a rider
+    /// who falls through a hole drops some 1,800 under the run's gravity in the 6 s before
+    /// it respawns. Falling on for the rest of the run would only cost physics a body.
+    static constexpr float kLostDepth = -2000.0f;
 
     /// Scene: the object carrying this pick-up's Destroypower.
     Ref<GameObject> Resetobj;
 
     std::string typeName() const override { return "Groundtrigger"; }
     void onTriggerEnter(Collider& other) override;
+    void fixedUpdate() override;
 
 private:
     void park();

@@ -163,7 +163,8 @@ void buildGroups(Engine& engine, Loopingtrack& track) {
 /// A floor far below where collected pick-ups are parked. A parked pick-up comes to rest on
 /// it, still parked (its z stays at -1000), instead of falling with its height and speed
 /// growing for the rest of the run. The track lets the first two of each kind go again at
-/// every drop, and those, already touching it, fall on through: that is the track's rule.
+/// every drop, and those, already touching it, fall on through (that is the track's rule)
+/// until Groundtrigger holds them far below.
 void buildParkingFloor(Engine& engine) {
     GameObject& floor = engine.createObject("Ground");
     floor.setTag("Ground");

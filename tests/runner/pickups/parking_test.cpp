@@ -62,7 +62,7 @@ TEST_F(ParkingTest, PickUpLandingOnAnObstacleMovesOnAndRestsOnGround) {
     EXPECT_LT(p.transform().position().y, 3.0f) << "it rested on the obstacle, not the ground";
 }
 
-TEST_F(ParkingTest, RiderParksThePickUpWhichKeepsFallingWhereThereIsNoGround) {
+TEST_F(ParkingTest, RiderParksThePickUpWhichFallsWhereThereIsNoGroundUntilLostFarBelow) {
     GameObject& p = pickup({0, 30, 20});
     runFor(2);
     ASSERT_TRUE(resting(p));
@@ -77,6 +77,10 @@ TEST_F(ParkingTest, RiderParksThePickUpWhichKeepsFallingWhereThereIsNoGround) {
     EXPECT_LT(p.transform().position().y, parked.y - 20.0f);
     EXPECT_FALSE(resting(p));
     EXPECT_LE(p.transform().position().z, -1000.0f) << "the track must still see it parked";
+    runFor(6);
+    EXPECT_TRUE(resting(p)) << "lost far below everything, it is held there";
+    EXPECT_LT(p.transform().position().y, Groundtrigger::kLostDepth);
+    EXPECT_LE(p.transform().position().z, -1000.0f);
 }
 
 TEST_F(ParkingTest, ParkingSensorsWithoutTheirPickUpSaySo) {
