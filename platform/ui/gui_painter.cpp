@@ -24,9 +24,10 @@ const ImVec2 kBottomRightUv(1, 0);
 }  // namespace
 
 GuiPainter::GuiPainter(InterfaceSystem& system)
-    : system_(system), list_(ImGui::GetWindowDrawList()) {}
+    : system_(system), list_(ImGui::GetWindowDrawList()), painting_(system.paintsThisPass()) {}
 
 void GuiPainter::panel(const GuiRect& r, const GuiStyleState& state) {
+    if (!painting_) return;
     if (state.background) {
         image(r, *state.background, 1.0f);
     } else if (state.fill.a > 0) {
@@ -37,7 +38,7 @@ void GuiPainter::panel(const GuiRect& r, const GuiStyleState& state) {
 
 void GuiPainter::text(const GuiRect& r, std::string_view text, const GuiStyle& style,
                       const GuiStyleState& state) {
-    if (text.empty()) return;
+    if (!painting_ || text.empty()) return;
     const float size = static_cast<float>(style.pixelSize());
     ImFont* font = system_.fonts().pick(size);
     if (!font) return;
@@ -75,6 +76,7 @@ void GuiPainter::text(const GuiRect& r, std::string_view text, const GuiStyle& s
 }
 
 void GuiPainter::image(const GuiRect& r, const Texture& texture, float alpha) {
+    if (!painting_) return;
     list_->AddImage(
         system_.textureName(texture), ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height),
         kTopLeftUv, kBottomRightUv,
@@ -82,6 +84,7 @@ void GuiPainter::image(const GuiRect& r, const Texture& texture, float alpha) {
 }
 
 void GuiPainter::imageFitted(const GuiRect& r, const Texture& texture) {
+    if (!painting_) return;
     float w = r.width, h = r.height;
     if (texture.width() > 0 && texture.height() > 0) {
         const float scale = std::min(r.width / static_cast<float>(texture.width()),

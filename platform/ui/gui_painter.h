@@ -13,7 +13,9 @@ class InterfaceSystem;
 class Texture;
 
 /// Draws the parts of widgets (panels, text, pictures) into the running pass's draw list, in
-/// screen pixels from the top-left. Only valid inside a pass.
+/// screen pixels from the top-left. Only valid inside a pass. In a pass no one sees (an
+/// earlier pass, or any pass headless) it paints nothing: the text and pictures of a busy
+/// HUD would cost more than everything else the pass does.
 class GuiPainter {
 public:
     explicit GuiPainter(InterfaceSystem& system);
@@ -33,6 +35,7 @@ public:
 private:
     InterfaceSystem& system_;
     ImDrawList* list_;
+    bool painting_;
 };
 
 }  // namespace lr

@@ -91,6 +91,9 @@ public:
     void setMatrix(const GuiMatrix& m) { matrix_ = m; }
     const GuiFonts& fonts() const { return fonts_; }
     int passIndex() const { return pass_; }
+    /// Whether what this pass paints is ever seen: only the last pass is drawn, and only with
+    /// a window attached.
+    bool paintsThisPass() const { return renderer_ != nullptr && pass_ + 1 == passes_; }
     /// ImGui's handle for a texture (a GL name once a window is attached).
     void* textureName(const Texture& texture);
     GuiItem& record(GuiItemKind kind, const GuiRect& rect, std::string_view text);
