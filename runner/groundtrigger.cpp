@@ -15,10 +15,14 @@ void Groundtrigger::onTriggerEnter(Collider& other) {
     if (object.compareTag("Obstacle")) nudgePastObstacle();
 }
 
+void Groundtrigger::awake() {
+    body_ = Ref<Rigidbody>(gameObject().getComponent<Rigidbody>());
+}
+
 void Groundtrigger::fixedUpdate() {
-    if (transform().position().y >= kLostDepth) return;
-    const Rigidbody* body = gameObject().getComponent<Rigidbody>();
-    if (body && !body->isKinematic()) holdStill(gameObject());
+    const Rigidbody* body = body_.get();
+    if (!body || body->isKinematic() || transform().position().y >= kLostDepth) return;
+    holdStill(gameObject());
 }
 
 void Groundtrigger::nudgePastObstacle() {

@@ -6,6 +6,7 @@
 namespace lr {
 
 class GameObject;
+class Rigidbody;
 
 /// The landing sensor of a droppable pick-up (on the pick-up, whose collider is a trigger).
 /// A dropped pick-up falls until its trigger touches "Ground" and rests there; one that lands
@@ -24,6 +25,7 @@ public:
     Ref<GameObject> Resetobj;
 
     std::string typeName() const override { return "Groundtrigger"; }
+    void awake() override;
     void onTriggerEnter(Collider& other) override;
     void fixedUpdate() override;
 
@@ -32,6 +34,7 @@ private:
     void nudgePastObstacle();
 
     double lastNudgeStep_ = -1;  ///< game time of the fixed step that last nudged it
+    Ref<Rigidbody> body_;
 };
 
 }  // namespace lr

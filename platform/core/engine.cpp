@@ -21,7 +21,11 @@ Engine::~Engine() {
         if (!o->destroyed_) destroyNow(*o);
     }
     objects_.clear();
-    while (!systems_.empty()) systems_.pop_back();
+    // Systems may look each other up as they go: no remembered answer may outlive one.
+    while (!systems_.empty()) {
+        foundSystems_.clear();
+        systems_.pop_back();
+    }
 }
 
 // --- Objects -------------------------------------------------------------------------------

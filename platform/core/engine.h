@@ -139,14 +139,20 @@ public:
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
+        foundSystems_.clear();
         return ref;
     }
     template <class T>
     T* system() const {
-        for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        // Components ask for systems every frame; each kind is looked for only once.
+        const std::type_info& kind = typeid(T);
+        if (tearingDown_) return scanSystems<T>();
+        for (const FoundSystem& f : foundSystems_) {
+            if (f.kind == &kind) return static_cast<T*>(f.system);
         }
-        return nullptr;
+        T* found = scanSystems<T>();
+        foundSystems_.push_back({&kind, found});
+        return found;
     }
 
     Log& log() { return log_; }
@@ -160,6 +166,14 @@ public:
     void objectActivationChanged(GameObject& object);
 
 private:
+    template <class T>
+    T* scanSystems() const {
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
     struct PendingDestroy {
         Ref<GameObject> object;
         double dueTime;
@@ -198,6 +212,11 @@ private:
     SceneRegistry scenes_;
     PrefabRegistry prefabs_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct FoundSystem {
+        const std::type_info* kind;
+        void* system;  ///< the T* system<T>() answers, or null
+    };
+    mutable std::vector<FoundSystem> foundSystems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  ///< creation order; null where destroyed
