@@ -120,6 +120,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.childIndex_ = -1;
     c.needsBuild_ = true;
     colliders_.push_back(&c);
+    movedColliders_.reserve(colliders_.capacity());  // queued at most once each: no step grows it
     c.transform().addWatcher(c);
     anyNeedsBuild_ = true;
 }
@@ -146,6 +147,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     b.id_ = nextId_++;
     b.needsBuild_ = true;
     bodies_.push_back(&b);
+    movedBodies_.reserve(bodies_.capacity());  // queued at most once each: no step grows it
     b.transform().addWatcher(b);
     b.applyGravity();
     anyNeedsBuild_ = true;
@@ -260,9 +262,10 @@ void PhysicsWorld::buildCollider(Collider& c) {
     int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
-    // A trigger riding a body is moved every step; static ones sleep until game code moves
-    // them, so Bullet does not refresh their bounds each step.
+    // Static objects sleep until game code moves them, so Bullet does not refresh their
+    // bounds each step; a trigger riding a body wakes and sleeps with it.
     o.forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (body) bodyTriggers_.push_back(&c);
     placeColliderObject(c);
     addObjectToBullet(c);
 }
@@ -291,6 +294,7 @@ void PhysicsWorld::detachCollider(Collider& c) {
         b.needsBuild_ = true;
         anyNeedsBuild_ = true;
     }
+    if (c.body_ && c.childIndex_ < 0) eraseOne(bodyTriggers_, &c);
     removeObjectFromBullet(c);
     c.body_ = nullptr;
     c.childIndex_ = -1;
@@ -399,9 +403,11 @@ void PhysicsWorld::fixedStep(float dt) {
     syncStructure();
     syncTransforms();
     for (Rigidbody* b : bodies_) b->velocityBeforeStep_ = b->velocity();
+    matchTriggersToBodies();
     stepBullet(dt);
     ++steps_;
     writeBackPoses();
+    restStillKinematicBodies();
     contacts_->gather(bullet_->dispatcher);
     contacts_->deliver();
 }
@@ -438,7 +444,13 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
     btRigidBody& body = *b.body_;
     const btTransform pose = toBt(t.position(), t.rotation());
     body.setWorldTransform(pose);
-    if (b.isKinematic()) return;  // Bullet derives its push from the move
+    if (b.isKinematic()) {
+        // Bullet derives its push from the move, which it only sees while the body is awake.
+        b.movedThisStep_ = true;
+        if (body.getActivationState() == ISLAND_SLEEPING)
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        return;
+    }
     // A teleport: no sweep from the old place, and a sleeping body wakes where it lands.
     body.setInterpolationWorldTransform(pose);
     body.activate(true);
@@ -471,6 +483,37 @@ void PhysicsWorld::syncCollider(Collider& c) {
         const Pose pose = shapePose(c);
         c.body_->compound_->updateChildTransform(
             c.childIndex_, toBt(toBody * (pose.position - bt.position()), toBody * pose.rotation));
+    }
+}
+
+void PhysicsWorld::matchTriggersToBodies() {
+    // A trigger on a sleeping body sleeps too: Bullet then skips it against everything else
+    // asleep and keeps the contacts it last found, so it goes on reporting what it rests in
+    // without working them out again each step. It is placed by hand whenever it moves.
+    for (Collider* c : bodyTriggers_) {
+        if (!c->inBullet_) continue;
+        const bool awake = c->body_->body_->isActive();
+        btCollisionObject& o = *c->object_;
+        if (awake == (o.getActivationState() != ISLAND_SLEEPING)) continue;
+        o.forceActivationState(awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    }
+}
+
+void PhysicsWorld::restStillKinematicBodies() {
+    // Bullet never puts a kinematic body to sleep, so one that game code no longer moves
+    // would be refreshed every step for ever. After a step in which it stood still (Bullet
+    // has just worked out its speed as zero) it sleeps until it is moved again.
+    for (Rigidbody* b : bodies_) {
+        if (!b->inBullet_ || !b->isKinematic()) continue;
+        if (b->movedThisStep_) {
+            b->movedThisStep_ = false;
+            continue;
+        }
+        btRigidBody& body = *b->body_;
+        if (body.getActivationState() == ISLAND_SLEEPING) continue;
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.forceActivationState(ISLAND_SLEEPING);
     }
 }
 

@@ -96,7 +96,9 @@ private:
     void syncTransforms();
     void syncBody(Rigidbody& b);
     void syncCollider(Collider& c);
+    void matchTriggersToBodies();
     void stepBullet(float dt);
+    void restStillKinematicBodies();
     void writeBackPoses();
 
     void buildCollider(Collider& c);
@@ -123,6 +125,7 @@ private:
     // What moved or changed layer since the last sync, each once.
     std::vector<Collider*> movedColliders_;
     std::vector<Rigidbody*> movedBodies_;
+    std::vector<Collider*> bodyTriggers_;  ///< triggers with objects of their own on a body
     std::uint32_t nextId_ = 1;
     std::uint64_t steps_ = 0;
     bool attachmentsDirty_ = false;  ///< a body came or went: re-resolve every collider

@@ -85,6 +85,8 @@ void Rigidbody::setIsKinematic(bool kinematic) {
     isKinematic_ = kinematic;
     // Kinematic or not decides Bullet's flags, mass and pairs: the world re-adds the body.
     applyMassProperties();
+    // Handed back to physics it moves at once, even if it slept while held still.
+    if (!kinematic) body_->forceActivationState(ACTIVE_TAG);
     if (world_) world_->bodyChanged(*this);
 }
 

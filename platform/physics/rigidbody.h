@@ -136,8 +136,9 @@ private:
     std::vector<Collider*> solids_;  ///< compound children, in index order
     int builtLayer_ = 0;
     bool inBullet_ = false;
-    bool moved_ = false;   ///< its transform moved since Bullet last saw it
-    bool queued_ = false;  ///< on the world's list of bodies to look at
+    bool moved_ = false;          ///< its transform moved since Bullet last saw it
+    bool queued_ = false;         ///< on the world's list of bodies to look at
+    bool movedThisStep_ = false;  ///< kinematic: game code moved it since the last step
     bool needsBuild_ = true;
     glm::vec3 velocityBeforeStep_{0.0f};
 };

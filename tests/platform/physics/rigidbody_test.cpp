@@ -202,5 +202,38 @@ TEST_F(PhysicsTest, SleepingBodyStaysUntilWokenOrTouched) {
     EXPECT_GT(body.position().z, 0.0f);
 }
 
+// A kinematic carrier of a trigger, sunk in a wall: left still it sleeps, and the trigger
+// still reports the wall; moved, it wakes, leaves the wall and pushes what it runs into.
+TEST_F(PhysicsTest, KinematicBodyLeftStillSleepsYetItsTriggerKeepsReporting) {
+    GameObject& wall = staticBox("wall", {0, 0, 0}, glm::vec3(2.0f));
+    GameObject& carrier = engine.createObject("carrier");
+    carrier.addComponent<BoxCollider>();  // solid: it pushes
+    GameObject& sensor = engine.createObject("sensor");
+    sensor.transform().setParent(&carrier.transform(), false);
+    auto& volume = sensor.addComponent<SphereCollider>();
+    volume.setRadius(0.5f);
+    volume.setIsTrigger(true);
+    Rigidbody& body = carrier.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    std::vector<std::string> lines;
+    record(wall, lines);
+    steps(3);
+    EXPECT_TRUE(body.isSleeping()) << "nothing moved it for a step";
+    lines.clear();
+    steps(10);
+    EXPECT_EQ(count(lines, "TriggerStay sensor"), 10) << "asleep, it still rests in the wall";
+
+    Rigidbody& crate = dynamicBox("crate", {4, 0, 0});
+    crate.setUseGravity(false);
+    steps(2);
+    for (int i = 1; i <= 14; ++i) {
+        carrier.transform().setPosition({0.25f * static_cast<float>(i), 0, 0});
+        steps(1);
+        EXPECT_FALSE(body.isSleeping());
+    }
+    EXPECT_EQ(count(lines, "TriggerExit sensor"), 1);
+    EXPECT_GT(crate.velocity().x, 1.0f) << "woken, it pushes at the speed it moves";
+}
+
 }  // namespace
 }  // namespace lr::test
