@@ -33,6 +33,11 @@ void SoundManager::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
+void SoundManager::PrepareSources(std::size_t count) {
+    sources.reserve(count);
+    while (sources.size() < count) CreateSource();
+}
+
 void SoundManager::PlayClip(const ClipHandle& clip) {
     if (!clip) {
         log().write("SoundClip not given CHECK");
@@ -61,6 +66,9 @@ PlaySound& SoundManager::CreateSource() {
     GameObject& o = engine().createObject("AudioSource");
     o.transform().setParent(&transform(), false);
     AudioSource& source = o.addComponent<AudioSource>();
+    // One effect at a time, but voices drain on the unscaled clock while the source frees on
+    // game time, so in the frame it is freed the last voice may still be live beside the next.
+    source.reserveOneShots(kVoicesPerSource);
     // Objects cannot be cloned here; a template's source lends its settings instead.
     if (const AudioSource* model =
             customSourceTemplate ? customSourceTemplate->getComponent<AudioSource>() : nullptr) {

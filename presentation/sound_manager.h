@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,8 @@ class PlaySound;
 
 /// Plays short effects once each on a pool of sources that survives scene loads. A source is
 /// busy for its clip's length; the pool grows to the largest number of overlapping effects
-/// and never shrinks.
+/// and never shrinks. A scene that knows its worst overlap prepares that many up front, so
+/// the pool never grows while it plays.
 class SoundManager : public Component {
 public:
     using SetVolumeDelegate = std::function<void(float percent)>;
@@ -39,6 +41,8 @@ public:
     void onDestroy() override;
     std::string typeName() const override { return "SoundManager"; }
 
+    /// Makes sources until the pool holds `count`, each ready to play without allocating.
+    void PrepareSources(std::size_t count);
     void PlayClip(const ClipHandle& clip);
     void PlayClipAt(int index);
     /// Uses `sourceTemplate` for sources made from now on, then plays as above.
@@ -56,6 +60,8 @@ public:
     static void RemoveMuteListener(const void* owner);
 
 private:
+    static constexpr std::size_t kVoicesPerSource = 2;
+
     PlaySound& CreateSource();
 
     static inline SoundManager* instance_ = nullptr;

@@ -37,4 +37,10 @@ inline constexpr float kRunUpLength = 420.0f;
 /// Flying coins the magnet can have in the air at once: a row of ten caught within 0.75 s.
 inline constexpr int kFlyingCoinPool = 12;
 
+/// Effects that can sound at once, the size of the effect pool made before the run starts.
+/// A magnet switched on over rows in all three lanes takes up to 15 coins in one step (its
+/// reach is 40 long and coins lie 10 apart), at speed 70 it takes two more a lane before
+/// those 0.23 s chimes end, and the rider's own jump and power-up sounds come on top.
+inline constexpr int kOverlappingEffects = 24;
+
 }  // namespace lr::run_tuning

@@ -20,6 +20,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "presentation/camcontrol.h"
 #include "presentation/cameraf.h"
+#include "presentation/sound_manager.h"
 #include "runner/autopilot.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
@@ -193,6 +194,7 @@ void buildRun(Engine& engine, const ContentConfig& config) {
     buildLight(engine);
     buildHud(engine);
     buildStartRoad(engine);
+    SoundManager::Instance(engine).PrepareSources(tuning::kOverlappingEffects);
 
     GameObject& pool = engine.createObject("Poolmanager");
     auto& coins = pool.addComponent<Poolmanager>();

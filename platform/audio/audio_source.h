@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void play();
     /// Plays `clip` once over whatever plays, at `volumeScale` times the source's volume.
     void playOneShot(ClipHandle clip, float volumeScale = 1.0f);
+    /// Room for `count` one-shots at once, so starting that many allocates nothing.
+    void reserveOneShots(std::size_t count) { oneShots_.reserve(count); }
     /// Holds the main clip and the one-shots; unPause() carries on from there.
     void pause();
     void unPause();
