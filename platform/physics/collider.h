@@ -82,10 +82,11 @@ private:
     std::unique_ptr<btCollisionObject> object_;  ///< own object: static or trigger colliders
     glm::vec3 builtScale_{1.0f};
     int builtLayer_ = 0;
-    bool inBullet_ = false;   ///< object_ added to the Bullet world
-    bool moved_ = false;      ///< its transform moved since Bullet last saw it
-    bool queued_ = false;     ///< on the world's list of colliders to look at
-    bool needsBuild_ = true;  ///< shape or attachment must be (re)made
+    bool inBullet_ = false;       ///< object_ added to the Bullet world
+    bool moved_ = false;          ///< its transform moved since Bullet last saw it
+    bool queued_ = false;         ///< on the world's list of colliders to look at
+    bool wokenForAStep_ = false;  ///< static, came or moved: awake for the coming step
+    bool needsBuild_ = true;      ///< shape or attachment must be (re)made
 };
 
 }  // namespace lr

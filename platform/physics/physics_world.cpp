@@ -295,6 +295,10 @@ void PhysicsWorld::detachCollider(Collider& c) {
         anyNeedsBuild_ = true;
     }
     if (c.body_ && c.childIndex_ < 0) eraseOne(bodyTriggers_, &c);
+    if (c.wokenForAStep_) {
+        eraseOne(wokenStatics_, &c);
+        c.wokenForAStep_ = false;
+    }
     removeObjectFromBullet(c);
     c.body_ = nullptr;
     c.childIndex_ = -1;
@@ -365,6 +369,24 @@ void PhysicsWorld::addObjectToBullet(Collider& c) {
     if (c.inBullet_ || !c.object_) return;
     bullet_->world.addCollisionObject(c.object_.get());
     c.inBullet_ = true;
+    wakeForAStep(c);
+}
+
+void PhysicsWorld::wakeForAStep(Collider& c) {
+    // A static object that came or moved is awake for the next step, so it meets even what
+    // sleeps (Bullet looks at no pair of two sleepers); then it sleeps again.
+    if (c.body_ || c.wokenForAStep_) return;
+    c.wokenForAStep_ = true;
+    c.object_->forceActivationState(ACTIVE_TAG);
+    wokenStatics_.push_back(&c);
+}
+
+void PhysicsWorld::sleepWokenStatics() {
+    for (Collider* c : wokenStatics_) {
+        c->wokenForAStep_ = false;
+        if (c->object_ && !c->body_) c->object_->forceActivationState(ISLAND_SLEEPING);
+    }
+    wokenStatics_.clear();
 }
 
 void PhysicsWorld::removeObjectFromBullet(Collider& c) {
@@ -377,7 +399,9 @@ void PhysicsWorld::placeColliderObject(Collider& c) {
     const Pose pose = shapePose(c);
     c.object_->setWorldTransform(toBt(pose.position, pose.rotation));
     c.object_->setInterpolationWorldTransform(c.object_->getWorldTransform());
-    if (c.inBullet_) bullet_->world.updateSingleAabb(c.object_.get());
+    if (!c.inBullet_) return;
+    bullet_->world.updateSingleAabb(c.object_.get());
+    wakeForAStep(c);
 }
 
 void PhysicsWorld::refreshLayers() {
@@ -408,6 +432,7 @@ void PhysicsWorld::fixedStep(float dt) {
     ++steps_;
     writeBackPoses();
     restStillKinematicBodies();
+    sleepWokenStatics();
     contacts_->gather(bullet_->dispatcher);
     contacts_->deliver();
 }

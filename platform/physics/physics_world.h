@@ -108,6 +108,8 @@ private:
     void addBodyToBullet(Rigidbody& b);
     void removeBodyFromBullet(Rigidbody& b);
     void addObjectToBullet(Collider& c);
+    void wakeForAStep(Collider& c);
+    void sleepWokenStatics();
     void removeObjectFromBullet(Collider& c);
     void placeColliderObject(Collider& c);
     void refreshLayers();
@@ -126,6 +128,7 @@ private:
     std::vector<Collider*> movedColliders_;
     std::vector<Rigidbody*> movedBodies_;
     std::vector<Collider*> bodyTriggers_;  ///< triggers with objects of their own on a body
+    std::vector<Collider*> wokenStatics_;  ///< static objects awake for the coming step
     std::uint32_t nextId_ = 1;
     std::uint64_t steps_ = 0;
     bool attachmentsDirty_ = false;  ///< a body came or went: re-resolve every collider

@@ -222,6 +222,11 @@ TEST_F(PhysicsTest, KinematicBodyLeftStillSleepsYetItsTriggerKeepsReporting) {
     lines.clear();
     steps(10);
     EXPECT_EQ(count(lines, "TriggerStay sensor"), 10) << "asleep, it still rests in the wall";
+    std::vector<std::string> met;
+    record(sensor, met);
+    staticBox("post", {0, 0, 0}, glm::vec3(0.2f));
+    steps(1);
+    EXPECT_EQ(count(met, "TriggerEnter post"), 1) << "what comes into it while it sleeps is met";
 
     Rigidbody& crate = dynamicBox("crate", {4, 0, 0});
     crate.setUseGravity(false);
