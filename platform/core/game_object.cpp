@@ -45,6 +45,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ref.handlers();  // builds its type's table as the first one joins, not at a call mid-run
     engine_->componentAttached(ref);
 }
 

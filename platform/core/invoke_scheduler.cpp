@@ -10,6 +10,7 @@ namespace lr {
 void InvokeScheduler::schedule(Component& target, std::string_view name, double dueTime,
                                float repeatRate) {
     calls_.push_back({Ref<Component>(target), name, dueTime, repeatRate, nextOrder_++});
+    due_.reserve(calls_.capacity());  // due calls are some of these: runDue never grows it
 }
 
 void InvokeScheduler::cancel(const Component& target, std::string_view name) {
