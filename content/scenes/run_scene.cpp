@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/store/store_system.h"
 #include "presentation/camcontrol.h"
 #include "presentation/cameraf.h"
 #include "presentation/sound_manager.h"
@@ -26,6 +27,7 @@
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/poolmanager.h"
+#include "runner/saved_keys.h"
 
 namespace lr {
 
@@ -187,6 +189,17 @@ void buildPickups(Engine& engine, Loopingtrack& track) {
     buildParkingFloor(engine);
 }
 
+// A key taken in the run adds a life to the stored count. A store that never held the count
+// (a first run started straight away, before the upgrade screen wrote the defaults) gets the
+// default now, so taking a key mid-run changes a value instead of adding an entry.
+void storeLivesDefault(Engine& engine) {
+    StoreSystem* stores = engine.system<StoreSystem>();
+    if (!stores) return;
+    KeyValueStore& store = stores->store();
+    if (!store.hasKey(SavedKeys::LivesKey))
+        store.setInt(SavedKeys::LivesKey, SavedKeys::kLivesWhenMissing);
+}
+
 void buildRun(Engine& engine, const ContentConfig& config) {
     ensureGameSystems(engine);
     setUpPhysics(engine);
@@ -195,6 +208,7 @@ void buildRun(Engine& engine, const ContentConfig& config) {
     buildHud(engine);
     buildStartRoad(engine);
     SoundManager::Instance(engine).PrepareSources(tuning::kOverlappingEffects);
+    storeLivesDefault(engine);
 
     GameObject& pool = engine.createObject("Poolmanager");
     auto& coins = pool.addComponent<Poolmanager>();
