@@ -34,8 +34,10 @@ inline constexpr glm::vec3 kRiderStart{0.0f, 3.0f, -360.0f};
 /// The run-up reaches a little behind the start.
 inline constexpr float kRunUpLength = 420.0f;
 
-/// Flying coins the magnet can have in the air at once: a row of ten caught within 0.75 s.
-inline constexpr int kFlyingCoinPool = 12;
+/// Flying coins the magnet can have in the air at once, one for each coin it takes during a
+/// flight's 0.75 s. Switched on over rows in all three lanes it takes up to 15 in one step (its
+/// reach is 40 long and coins lie 10 apart), and at speed 70 five more a lane while they fly.
+inline constexpr int kFlyingCoinPool = 30;
 
 /// Effects that can sound at once, the size of the effect pool made before the run starts.
 /// A magnet switched on over rows in all three lanes takes up to 15 coins in one step (its
