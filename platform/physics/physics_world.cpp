@@ -120,7 +120,10 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.childIndex_ = -1;
     c.needsBuild_ = true;
     colliders_.push_back(&c);
-    movedColliders_.reserve(colliders_.capacity());  // queued at most once each: no step grows it
+    // These hold a collider at most once each: with room for all, no step grows them.
+    movedColliders_.reserve(colliders_.capacity());
+    bodyTriggers_.reserve(colliders_.capacity());
+    wokenStatics_.reserve(colliders_.capacity());
     c.transform().addWatcher(c);
     anyNeedsBuild_ = true;
 }
