@@ -6,7 +6,10 @@
 
 namespace lr {
 
-Engine::Engine(std::uint64_t seed) : random_(seed), routines_(time_) {}
+Engine::Engine(std::uint64_t seed) : random_(seed), routines_(time_) {
+    readyToStart_.reserve(kStartRoom);
+    starting_.reserve(kStartRoom);
+}
 
 Engine::~Engine() {
     // Components may reach systems and other objects in onDestroy: tear objects down first,

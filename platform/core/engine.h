@@ -222,6 +222,10 @@ private:
     std::vector<Component*> components_;  ///< creation order; null where destroyed
     /// The components of each per-frame pass, by FrameCall bit (1, 2, 4, 8), in creation order.
     std::array<std::vector<Component*>, 4> frameLists_;
+    /// Room for the components one object tree brings to their first start at once (a track
+    /// piece woken for the first time brings a few hundred), so a late first wake allocates
+    /// nothing.
+    static constexpr std::size_t kStartRoom = 1024;
     /// Enabled since the last start pass and not started yet; a component waiting on an
     /// inactive object joins only once it wakes, so sleeping objects cost nothing here.
     std::vector<Ref<Component>> readyToStart_;

@@ -23,6 +23,14 @@ glm::vec3 velocityBeforeStep(const Collider& c) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    raw_.reserve(kContactRoom);
+    current_.reserve(kContactRoom);
+    previous_.reserve(kContactRoom);
+    points_.reserve(kContactRoom);
+    flipped_.reserve(kContactRoom);
+}
+
 void ContactTracker::gather(btCollisionDispatcher& dispatcher) {
     raw_.clear();
     std::uint32_t sequence = 0;

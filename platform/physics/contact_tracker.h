@@ -31,6 +31,11 @@ class ContactTracker {
 public:
     /// Solid contacts count from this separation down (Bullet keeps points a little apart).
     static constexpr float kTouchDistance = 0.01f;
+    /// Room made up front for the contacts of one step. A run keeps some 40 in touch at its
+    /// busiest; growing the lists mid-run would cost allocations in the middle of play.
+    static constexpr std::size_t kContactRoom = 256;
+
+    ContactTracker();
 
     void gather(btCollisionDispatcher& dispatcher);
     void deliver();
