@@ -1,6 +1,6 @@
 // The headless endless run as the game plays it with --autoplay: the same systems, the run
-// scene, the autopilot. Prints game seconds per wall second over the whole run, the share of a
-// frame each part takes, and the heap allocations per frame after the first minute.
+// scene, the autopilot. Prints game seconds per wall second over the whole run, the mean
+// frame, and the heap allocations per frame after the first minute (Bullet's own included).
 // Usage: bench_run [game seconds, default 600] [seed, default 7]
 #include <atomic>
 #include <chrono>
@@ -16,13 +16,22 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/null_renderer.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "runner/player.h"
 
-namespace {}  // namespace
+namespace {
+
+// Everything the run takes from the heap: through operator new, and Bullet's own blocks.
+long heapAllocations() {
+    return lr::bench::allocations.load() +
+           static_cast<long>(lr::PhysicsWorld::bulletHeapAllocations());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -50,11 +59,11 @@ int main(int argc, char** argv) {
         long allocationsAfterWarmUp = 0;
         const auto start = Clock::now();
         for (long i = 0; i < frames; ++i) {
-            if (i == warmFrames) allocationsAfterWarmUp = lr::bench::allocations.load();
+            if (i == warmFrames) allocationsAfterWarmUp = heapAllocations();
             engine.frame(lr::Engine::kVirtualFrame);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const long allocations = lr::bench::allocations.load() - allocationsAfterWarmUp;
+        const long allocations = heapAllocations() - allocationsAfterWarmUp;
         const lr::Player* rider = lr::Player::Mee;
         std::printf("game seconds: %.0f, wall seconds: %.2f, game seconds per wall second: %.0f\n",
                     gameSeconds, wall, gameSeconds / wall);

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
@@ -47,6 +48,10 @@ void eraseOne(std::vector<T*>& list, T* item) {
 }
 
 }  // namespace
+
+std::uint64_t PhysicsWorld::bulletHeapAllocations() {
+    return lr::bulletHeapAllocations();
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
@@ -425,6 +430,10 @@ void PhysicsWorld::refreshLayers() {
 }
 
 // --- Each step --------------------------------------------------------------------------------
+
+void PhysicsWorld::sceneLoaded() {
+    syncStructure();
+}
 
 void PhysicsWorld::fixedStep(float dt) {
     syncStructure();

@@ -71,11 +71,17 @@ public:
 
     /// Counts, for tests and the benchmark.
     std::size_t colliderCount() const { return colliders_.size(); }
+    /// Blocks Bullet has taken from the heap so far, in this process: its own allocations,
+    /// which operator new never sees. After warming up, a steady world takes none.
+    static std::uint64_t bulletHeapAllocations();
     std::size_t bodyCount() const { return bodies_.size(); }
     std::uint64_t stepCount() const { return steps_; }
 
     // EngineSystem
     void fixedStep(float dt) override;
+    /// Builds the new scene's colliders at once: objects switched off before the first step
+    /// (track pieces waiting to be laid) then wake mid-run without making anything new.
+    void sceneLoaded() override;
 
     // Called by Collider and Rigidbody as they are enabled, disabled or changed.
     void addCollider(Collider& collider);

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/physics_world.h"
 
 namespace lr {
@@ -31,12 +32,15 @@ btVector3 axisFactors(std::uint32_t constraints, std::uint32_t x, std::uint32_t 
 }  // namespace
 
 Rigidbody::Rigidbody()
-    : emptyShape_(std::make_unique<btEmptyShape>()),
+    : emptyShape_((installBulletMemory(), std::make_unique<btEmptyShape>())),
       compound_(std::make_unique<btCompoundShape>(false)) {
     btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, emptyShape_.get());
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserIndex(2);  // kBodyObject
     body_->setUserPointer(this);
+    // Room for the solid colliders of nearly any body, so a body first built mid-run (on a
+    // track piece laid late) allocates nothing.
+    solids_.reserve(kTypicalSolids);
     // Slow bodies keep moving well below Bullet's default sleep speeds (0.8 m/s).
     body_->setSleepingThresholds(0.1f, 0.1f);
     applyDamping();

@@ -109,6 +109,8 @@ private:
     friend class ContactTracker;
     friend Collider* colliderOf(const btCollisionObject* object, int childIndex);
 
+    static constexpr std::size_t kTypicalSolids = 4;
+
     void transformMoved() override;
 
     /// Whether Bullet sees the compound of its solid colliders (false: none, or its one
