@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
         std::printf("mean frame: %.1f us\n", wall / static_cast<double>(frames) * 1e6);
         if (frames > warmFrames) {
             std::printf(
-                "heap allocations per frame after the first minute: %.3f\n",
-                static_cast<double>(allocations) / static_cast<double>(frames - warmFrames));
+                "heap allocations per frame after the first minute: %.3f (%ld in %ld frames)\n",
+                static_cast<double>(allocations) / static_cast<double>(frames - warmFrames),
+                allocations, frames - warmFrames);
         }
         if (rider) {
             std::printf("rider: z %.0f, speed %.1f, crashed %s\n", rider->transform().position().z,
