@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <mutex>
+#include <type_traits>
 
 namespace lr {
 namespace {
@@ -35,10 +36,13 @@ struct Pool {
     std::atomic<std::uint64_t> heapAllocations{0};
 };
 
+// Set up before any code runs and with nothing to tear down, so a Bullet block freed during
+// exit still finds it.
+constinit Pool gPool;
+static_assert(std::is_trivially_destructible_v<Pool>);
+
 Pool& pool() {
-    // Never destroyed: Bullet objects in statics may free blocks during exit.
-    static Pool* p = new Pool;  // NOLINT: leaked on purpose, see above
-    return *p;
+    return gPool;
 }
 
 void* fromHeap(std::size_t bytes) {
