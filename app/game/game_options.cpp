@@ -1,6 +1,7 @@
 #include "app/game/game_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <type_traits>
 
@@ -11,6 +12,10 @@ constexpr const char* kUsage =
     "usage: lanerider [--headless] [--scene NAME] [--autoplay] [--seconds N] [--seed N]\n"
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n";
+
+// --seconds and --at past this are mistakes, not runs anyone waits for: a headless run counts
+// its frames in a long, and a million seconds (eleven days) of frames still fits with room.
+constexpr double kMaxSeconds = 1e6;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -48,9 +53,12 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
         auto number = [&](const char* what, auto& out) {
             const std::string* v = value(what);
             if (!v) return false;
+            using T = std::remove_reference_t<decltype(out)>;
             bool ok = parseNumber(*v, out);
-            if constexpr (std::is_signed_v<std::remove_reference_t<decltype(out)>>)
-                ok = ok && out >= 0;
+            if constexpr (std::is_signed_v<T>) ok = ok && out >= 0;
+            // from_chars takes "inf" and "nan"; neither is a time to stop at.
+            if constexpr (std::is_floating_point_v<T>)
+                ok = ok && std::isfinite(out) && out <= kMaxSeconds;
             if (!ok) {
                 error = flag + " needs " + what + ", not \"" + *v + "\"";
                 return false;
@@ -69,13 +77,18 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
             o.scene = *v;
         } else if (flag == "--seconds") {
             double s = 0;
-            if (!number("a number of seconds", s)) return std::nullopt;
+            if (!number("a number of seconds from 0 to 1000000", s)) return std::nullopt;
             o.seconds = s;
         } else if (flag == "--seed") {
             if (!number("a whole number", o.seed)) return std::nullopt;
         } else if (flag == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
+            // An empty path would quietly mean the current folder.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (flag == "--level-server") {
             const std::string* v = value("a URL");
@@ -90,7 +103,9 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
             if (!v) return std::nullopt;
             o.screenshot = *v;
         } else if (flag == "--at") {
-            if (!number("a game time in seconds", o.screenshotAt)) return std::nullopt;
+            if (!number("a game time in seconds from 0 to 1000000", o.screenshotAt)) {
+                return std::nullopt;
+            }
             atGiven = true;
         } else if (flag == "--bench-frames") {
             int n = 0;

@@ -1,6 +1,6 @@
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "tests/platform/core/recorder.h"
 
@@ -48,9 +48,8 @@ TEST(Lifecycle, BuildScopeHoldsAwakeUntilFieldsAreSet) {
 TEST(Lifecycle, ObjectMadeDuringUpdateStartsNextFrameBeforeItsFirstStep) {
     Calls calls;  // outlives the engine, whose teardown still reports
     Engine engine;
-    engine.createObject("maker").addComponent<OnUpdate>([&] {
-        engine.createObject("late").addComponent<Recorder>(calls, "late");
-    });
+    engine.createObject("maker").addComponent<OnUpdate>(
+        [&] { engine.createObject("late").addComponent<Recorder>(calls, "late"); });
     engine.frame(0.02);
     EXPECT_EQ(calls, (Calls{"late.awake", "late.onEnable"}))
         << "made mid-frame: awake at once, but nothing more until it has started";
@@ -120,10 +119,10 @@ TEST(Lifecycle, DestroyHappensAtFrameEndWithChildren) {
     EXPECT_FALSE(childRef);
     EXPECT_EQ(engine.find("parent"), nullptr);
     // The frame still ran for both; the children go first so the parent can still see them.
-    EXPECT_EQ(calls, (Calls{"parent.fixedUpdate", "child.fixedUpdate", "parent.update",
-                            "child.update", "parent.lateUpdate", "child.lateUpdate",
-                            "child.onDisable", "child.onDestroy", "parent.onDisable",
-                            "parent.onDestroy"}));
+    EXPECT_EQ(calls,
+              (Calls{"parent.fixedUpdate", "child.fixedUpdate", "parent.update", "child.update",
+                     "parent.lateUpdate", "child.lateUpdate", "child.onDisable", "child.onDestroy",
+                     "parent.onDisable", "parent.onDestroy"}));
 }
 
 TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
@@ -137,12 +136,12 @@ TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
 }
 
 TEST(Lifecycle, FindByNameTagPathAndType) {
+    Calls calls;  // outlives the engine, whose teardown still reports
     Engine engine;
     GameObject& root = engine.createObject("Root");
     GameObject& arm = engine.createObject("Arm");
     arm.transform().setParent(&root.transform());
     arm.setTag("Limb");
-    Calls calls;
     arm.addComponent<Recorder>(calls, "arm");
     EXPECT_EQ(engine.find("Arm"), &arm);
     EXPECT_EQ(engine.find("Root/Arm"), &arm);
