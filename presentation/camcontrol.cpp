@@ -2,13 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/match_state.h"
+#include "game/saved_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
 #include "presentation/cameraf.h"
 #include "presentation/ease_toward.h"
-#include "race/tarn_multi_manager.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {
@@ -115,7 +115,7 @@ void Camcontrol::openingStep(float dt) {
 }
 
 void Camcontrol::finishStep(float dt) {
-    const GameState state = TarnMultiManager::MyGameState;
+    const GameState state = MatchState::MyGameState;
     if (!raceFinished || !(state == GameState::Finished || state == GameState::InRankingPage))
         return;
     if (!EndCamPos) return;

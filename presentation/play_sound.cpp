@@ -1,11 +1,11 @@
 #include "presentation/play_sound.h"
 
+#include "game/saved_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
 #include "presentation/sound_manager.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 

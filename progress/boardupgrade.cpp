@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/store_system.h"
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
+#include "presentation/menu_objects.h"
 #include "progress/loading.h"
-#include "progress/menu_new.h"
-#include "progress/menu_objects.h"
-#include "progress/multi_setup.h"
 #include "progress/store_scroller.h"
 #include "progress/stored_progress.h"
-#include "race/tarn_multi_manager.h"
-#include "runner/saved_keys.h"
+#include "race/store_race.h"
 
 namespace lr {
 
@@ -59,8 +57,8 @@ void Boardupgrade::start() {
     moveTo(Boards.get(), {.x = 0.0f, .time = 0.15f});
     ShowBoardLockState();
     showBoardName();
-    hideRacePopups();
-    charSelected = "Player" + std::to_string(Menu_New::myIndex);
+    StoreRace::showOpeningPopups();
+    charSelected = "Player" + std::to_string(RunChoice::myIndex);
 }
 
 void Boardupgrade::findSceneObjects() {
@@ -83,18 +81,6 @@ void Boardupgrade::runOpeningTweens() {
     scaleTo(buy_.get(), {.x = 1.0f, .y = 1.0f, .time = 1, .delay = 0.8f, .ease = bounce});
     scaleTo(Boardnameobj.get(), {.x = 1.25f, .y = 1.25f, .time = 1, .delay = 0.8f, .ease = bounce});
     scaleTo(Boardname.get(), {.x = 0.15f, .y = 0.15f, .time = 1, .delay = 0.8f, .ease = bounce});
-}
-
-void Boardupgrade::hideRacePopups() {
-    if (TarnMultiManager::mee) TarnMultiManager::mee->hideBusyViaManager();
-    PopupManager* popups = PopupManager::mee;
-    if (!popups) return;
-    if (TarnMultiManager::fromInvitation) {
-        setShown(popups->joiningRoom.get(), true);
-        setShown(popups->blurBoard.get(), true);
-    }
-    setShown(popups->waitingPop.get(), false);
-    setShown(popups->waitingPopClose.get(), false);
 }
 
 void Boardupgrade::update() {
@@ -148,7 +134,7 @@ void Boardupgrade::step(int by) {
 void Boardupgrade::confirmOrBuy() {
     if (!buy_ || spriteName(*buy_) != kOwnedSpriteName) {
         BuyBoard(Count);
-    } else if (Menu_New::Ismultiplayer) {
+    } else if (RunChoice::Ismultiplayer) {
         StartRace();
     } else {
         Loading::levelName = "TGame_singleplayer";
@@ -258,25 +244,14 @@ void Boardupgrade::SetStoreDefaults() {
 }
 
 void Boardupgrade::StartRace() {
-    PopupManager* popups = PopupManager::mee;
-    if (MultiSetup::myWorkIs == "runWithFriends") {
-        if (popups) popups->showLoading();
-    } else if (MultiSetup::myWorkIs == "quickRun") {
-        if (popups) {
-            for (GameObject* o :
-                 {popups->waitingPop.get(), popups->waitingPopClose.get(), popups->blurBoard.get()})
-                setShown(o, true);
-        }
-        TarnMultiManager::requiredPlayerstoStart = 2;
-    } else if (MultiSetup::myWorkIs == "invitations") {
-        realCharSelected = charSelected;
-        sendagain();
-        invoke("sendagain", 1);
-    }
+    if (!StoreRace::start()) return;
+    realCharSelected = charSelected;
+    sendagain();
+    invoke("sendagain", 1);
 }
 
 void Boardupgrade::sendagain() {
-    if (TarnMultiManager::mee) TarnMultiManager::mee->setOutgoingMessage("oppchar_" + charSelected);
+    StoreRace::sendRider(charSelected);
 }
 
 void Boardupgrade::showBoardName() {

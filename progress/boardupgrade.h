@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/run_choice.h"
 #include "platform/core/component.h"
 #include "platform/core/tracked.h"
-#include "progress/menu_sprite.h"
+#include "presentation/menu_sprite.h"
 
 namespace lr {
 
@@ -19,8 +20,9 @@ class KeyValueStore;
 /// camera onto object names.
 class Boardupgrade : public Component {
 public:
-    /// The chosen board, 1 to 10; back to 1 whenever the store starts.
-    static inline int Count = 1;
+    /// The chosen board, 1 to 10, under the store's name (it lives in game/run_choice.h);
+    /// back to 1 whenever the store starts.
+    static inline int& Count = RunChoice::board;
     /// "Player" and the chosen rider's number ("Player3"), set whenever the store starts.
     static inline std::string charSelected;
     /// charSelected as it was when an invitation race was confirmed.
@@ -72,7 +74,6 @@ public:
 private:
     void findSceneObjects();
     void runOpeningTweens();
-    void hideRacePopups();
     void step(int by);
     void confirmOrBuy();
     void openStall();

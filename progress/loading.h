@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/run_choice.h"
 #include "platform/core/component.h"
 
 namespace lr {
@@ -11,8 +12,8 @@ namespace lr {
 /// way of the relay sets `levelName` first and then loads "Loading".
 class Loading : public Component {
 public:
-    /// The scene the relay goes on to. Empty at start; nothing resets it between scenes.
-    static inline std::string levelName;
+    /// The scene the relay goes on to, under the relay's name (it lives in game/run_choice.h).
+    static inline std::string& levelName = RunChoice::levelName;
     /// Where the relay goes when nobody chose a target yet.
     static constexpr const char* kFallbackScene = "Menu";
 

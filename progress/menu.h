@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/level_header.h"
+
 namespace lr {
 
-/// Two header values of the level read last, shared with the level parts: the loader sets
-/// them, the level browser reads them.
+/// The level header values under the menu's names (the values live in game/).
 class Menu {
 public:
-    static inline int lvldistance = 0;
-    static inline int skyboxnumber = 1;
+    static inline int& lvldistance = LevelHeader::lvldistance;
+    static inline int& skyboxnumber = LevelHeader::skyboxnumber;
 };
 
 }  // namespace lr

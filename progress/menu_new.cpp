@@ -1,17 +1,17 @@
 #include "progress/menu_new.h"
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/ad_service.h"
 #include "platform/store/store_system.h"
 #include "presentation/bg_sound_manager.h"
-#include "progress/camera_tap.h"
-#include "progress/menu_objects.h"
+#include "presentation/camera_tap.h"
+#include "presentation/menu_objects.h"
 #include "progress/store_scroller.h"
 #include "progress/stored_progress.h"
 #include "progress/url_opener.h"
 #include "race/tarn_multi_manager.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/run_choice.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/tracked.h"
-#include "progress/menu_sprite.h"
+#include "presentation/menu_sprite.h"
 
 namespace lr {
 
@@ -17,15 +18,14 @@ class KeyValueStore;
 
 /// The main menu's controller: the title screen, the carousel of ten riders with buying and
 /// confirming, and the settings panel. Taps are resolved by a ray from the main camera onto
-/// the name of the object hit. It owns the two process-wide choices the rest of the game
-/// reads: the chosen rider and whether the next run is a race.
+/// the name of the object hit. It sets two of the run's choices the rest of the game reads:
+/// the chosen rider and whether the next run is a race.
 class Menu_New : public Component {
 public:
-    /// The next run is a race. Set on whenever the menu starts; the game-mode screen turns
-    /// it off for single player.
-    static inline bool Ismultiplayer = false;
-    /// The chosen rider, 1 to 10; back to 1 whenever the menu starts.
-    static inline int myIndex = 1;
+    /// The run's choice under the menu's names (the values live in game/run_choice.h): the
+    /// next run is a race, and the chosen rider 1 to 10.
+    static inline bool& Ismultiplayer = RunChoice::Ismultiplayer;
+    static inline int& myIndex = RunChoice::myIndex;
 
     static constexpr float kTapReach = 200;
     static constexpr const char* kLockedSpriteName = "Lock";

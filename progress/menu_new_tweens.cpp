@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/game_object.h"
+#include "presentation/menu_objects.h"
 #include "progress/menu_new.h"
-#include "progress/menu_objects.h"
 
 namespace lr {
 

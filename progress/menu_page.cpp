@@ -4,8 +4,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "progress/camera_tap.h"
-#include "progress/menu_objects.h"
+#include "presentation/camera_tap.h"
+#include "presentation/menu_objects.h"
 
 namespace lr {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/ray.h"
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
 
 namespace lr {
 

@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
-#include "progress/popup_manager.h"
+#include "race/popup_manager.h"
 
 namespace lr {
 

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "game/match_state.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
-#include "progress/popup_manager.h"
-#include "race/game_state.h"
+#include "race/popup_manager.h"
 
 namespace lr {
 
@@ -16,15 +16,13 @@ namespace lr {
 /// process (the menu makes it, marked to survive loads); reach it through `mee`.
 class TarnMultiManager : public Component {
 public:
-    static inline GameState MyGameState = GameState::SettingUp;
-    /// The race theme number as decimal text ("1" to "8").
-    static inline std::string currentThemename = "1";
-    /// The next text message to send to the other riders; empty when none is waiting.
-    static inline std::string outgoingMessage;
-    /// Participants a race needs to start.
-    static inline int requiredPlayerstoStart = 4;
-    /// The race was joined from an invitation.
-    static inline bool fromInvitation = false;
+    // The match values under the manager's names; they live in game/ so the rider and the
+    // cameras read them without this folder.
+    static inline GameState& MyGameState = MatchState::MyGameState;
+    static inline std::string& currentThemename = MatchState::currentThemename;
+    static inline std::string& outgoingMessage = MatchState::outgoingMessage;
+    static inline int& requiredPlayerstoStart = MatchState::requiredPlayerstoStart;
+    static inline bool& fromInvitation = MatchState::fromInvitation;
     static inline TarnMultiManager* mee = nullptr;
 
     static constexpr const char* kGameModeScene = "selectYourGameMode";
@@ -50,9 +48,9 @@ public:
     std::string typeName() const override { return "TarnMultiManager"; }
 
     /// Whether every rider of the race has reported ready (always true with no race).
-    static bool allPlayersReady() { return true; }
+    static bool allPlayersReady() { return MatchState::allPlayersReady(); }
     /// Stops every rider and ends the race at the finish line.
-    static void finishRace() { MyGameState = GameState::Finished; }
+    static void finishRace() { MatchState::finishRace(); }
 
     /// A fresh match: the state back to SettingUp, empty tables, and on to the game-mode
     /// screen with the busy wheel turning.

@@ -2,8 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/services/game_services.h"
 #include "runner/player.h"
-#include "services/game_services.h"
 #include "services/gs_config.h"
 
 namespace lr {

@@ -1,11 +1,11 @@
 #include "runner/help_controller.h"
 
+#include "game/run_choice.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween.h"
-#include "progress/menu_new.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 
@@ -22,7 +22,7 @@ void HelpController::awake() {
     HelpIndex = 0;
     isHelpOn = false;
     hideHints();
-    if (Menu_New::Ismultiplayer) return;
+    if (RunChoice::Ismultiplayer) return;
     if (progressStore(engine()).getText(SavedKeys::HelpShownKey, "") == SavedKeys::kTrue) return;
     isHelpOn = true;
     invoke("StartShowingHelp", kFirstHintSeconds);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/run_choice.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "presentation/bg_sound_manager.h"
-#include "progress/menu_new.h"
 #include "runner/hud_text.h"
 #include "runner/player.h"
 #include "runner/run_record.h"
@@ -50,7 +50,7 @@ void Leveltarget::start() {
     buildStyles();
     BGSoundManager::Instance(engine()).Stop();
     invoke("Playmusic", 6.0f);
-    if (Minmapcamera) Minmapcamera->setActive(Menu_New::Ismultiplayer);
+    if (Minmapcamera) Minmapcamera->setActive(RunChoice::Ismultiplayer);
 }
 
 void Leveltarget::hidePanels() {

@@ -1,14 +1,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/run_choice.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween.h"
 #include "presentation/bg_sound_manager.h"
-#include "progress/loading.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {
@@ -206,7 +206,7 @@ void Leveltarget::GoHome() {
 
 void Leveltarget::ReplayRun() {
     engine().setTimeScale(1);
-    Loading::levelName = engine().activeScene();
+    RunChoice::levelName = engine().activeScene();
     engine().loadScene("Loading");
 }
 

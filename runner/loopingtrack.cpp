@@ -3,30 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/store/store_system.h"
-#include "progress/menu_new.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/pickup_motion.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 
 void Loopingtrack::awake() {
     Mee = this;
-    if (Menu_New::Ismultiplayer) {
+    if (RunChoice::Ismultiplayer) {
         // The race tells the others which rider this phone brings.
-        TarnMultiManager::outgoingMessage = "oppchar_Player" + std::to_string(Menu_New::myIndex);
+        MatchState::outgoingMessage = "oppchar_Player" + std::to_string(RunChoice::myIndex);
         return;
     }
     const glm::vec3 at = Playerposition ? Playerposition->transform().position() : glm::vec3(0.0f);
     GameObject* riderObject = engine().instantiate("Player1", at);
     if (!riderObject) return;
     Playertoinstantiate = riderObject;
-    if (Player* p = riderObject->getComponent<Player>()) p->Charindexvalue = Menu_New::myIndex;
+    if (Player* p = riderObject->getComponent<Player>()) p->Charindexvalue = RunChoice::myIndex;
 }
 
 void Loopingtrack::onDestroy() {
@@ -49,7 +49,7 @@ void Loopingtrack::start() {
     Themedata.clear();
     // A piece is drawn every two laid, some 130 in ten minutes: room for hours of riding.
     Themedata.reserve(2048);
-    if (Menu_New::Ismultiplayer) {
+    if (RunChoice::Ismultiplayer) {
         layRaceCourse();
     } else if (Piececount > 0) {
         sleepAllPieces();
@@ -68,7 +68,7 @@ void Loopingtrack::start() {
 void Loopingtrack::layRaceCourse() {
     int theme = 0;
     try {
-        theme = std::stoi(TarnMultiManager::currentThemename);
+        theme = std::stoi(MatchState::currentThemename);
     } catch (const std::exception&) {
         theme = 0;
     }
@@ -91,7 +91,7 @@ void Loopingtrack::update() {
     if (!p) return;
     const glm::vec3 riderPos = p->transform().position();
     Playerdistace = riderPos.z;
-    if (Menu_New::Ismultiplayer) return;
+    if (RunChoice::Ismultiplayer) return;
     const Ref<GameObject>& slot = Nextslot == 1 ? Point1 : Point2;
     if (slot && glm::length(riderPos - slot->transform().position()) < kLayDistance) LayNextPiece();
 }
@@ -242,7 +242,7 @@ void Loopingtrack::DropRandomPower() {
         }
         return;
     }
-    if (Menu_New::Ismultiplayer || !Changecharacterobject) return;
+    if (RunChoice::Ismultiplayer || !Changecharacterobject) return;
     Changecharacterobject->transform().setPosition(
         {x, kDropHeight, Playerdistace + kLookChangerDropAhead});
     letPhysicsMove(*Changecharacterobject);

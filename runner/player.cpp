@@ -5,14 +5,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tween.h"
 #include "presentation/camcontrol.h"
-#include "progress/menu_new.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/leveltarget.h"
 
 namespace lr {
@@ -105,10 +105,10 @@ void Player::start() {
     invoke("Speed2", 6.5f);
     invoke("Speed3", 8.0f);
 
-    TarnMultiManager::MyGameState = GameState::Playing;
+    MatchState::MyGameState = GameState::Playing;
     Starttime = static_cast<float>(time().time);
     Isstop = false;
-    const bool race = Menu_New::Ismultiplayer;
+    const bool race = RunChoice::Ismultiplayer;
     if (myttpic) myttpic->setActive(race);
     if (Playerarrow) Playerarrow->setActive(race);
     if (Aiplayerarrow) Aiplayerarrow->setActive(false);
@@ -133,7 +133,7 @@ void Player::update() {
 }
 
 void Player::Moveforward() {
-    const bool race = Menu_New::Ismultiplayer;
+    const bool race = RunChoice::Ismultiplayer;
     if (race) Reportready();
     Rigidbody* b = body();
     if (Isstop) {
@@ -239,18 +239,17 @@ void Player::Reportready() {
     currentIndex = Index;
     if (Readysent || time().time - Starttime <= 2.0) return;
     Readysent = true;
-    if (TarnMultiManager::allPlayersReady()) TarnMultiManager::outgoingMessage = "Z";
+    if (MatchState::allPlayersReady()) MatchState::outgoingMessage = "Z";
 }
 
 void Player::Syncposition() {
-    if (time().time - Lastsynctime <= 1.0 || TarnMultiManager::MyGameState != GameState::Playing)
-        return;
+    if (time().time - Lastsynctime <= 1.0 || MatchState::MyGameState != GameState::Playing) return;
     Lastsynctime = static_cast<float>(time().time);
     const glm::vec3 p = transform().position();
     char text[96];
     std::snprintf(text, sizeof text, "sync_(%.2f, %.2f, %.2f)_%d", static_cast<double>(p.x),
                   static_cast<double>(p.y), static_cast<double>(p.z), currentIndex);
-    TarnMultiManager::outgoingMessage = text;
+    MatchState::outgoingMessage = text;
 }
 
 }  // namespace lr

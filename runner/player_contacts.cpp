@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/match_state.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -12,12 +14,10 @@
 #include "platform/tween/tween.h"
 #include "presentation/loop_sound_manager.h"
 #include "presentation/sound_manager.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/hud_text.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {
@@ -230,10 +230,10 @@ void Player::onTriggerEnter(Collider& collider) {
     if (name == "Coin_new") onCoin(other);
     if (other.compareTag("Savepoint")) Respawnpoint = other.transform().position();
     if (other.compareTag("Jumper")) onJumper();
-    if (name == "TheEnd" && TarnMultiManager::MyGameState == GameState::Playing) {
+    if (name == "TheEnd" && MatchState::MyGameState == GameState::Playing) {
         Isstop = true;
         StopAtFinish();
-        TarnMultiManager::finishRace();
+        MatchState::finishRace();
     }
 }
 

@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/store_system.h"
 #include "runner/help_controller.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 

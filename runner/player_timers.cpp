@@ -1,3 +1,4 @@
+#include "game/saved_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
@@ -11,7 +12,6 @@
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/run_record.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {

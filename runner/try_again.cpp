@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/gui.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/game_services.h"
+#include "platform/services/game_services.h"
 
 namespace lr {
 

@@ -4,7 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface_system.h"
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
 #include "progress/dont_destroy.h"
 #include "progress/menu_new.h"
 #include "runner/autopilot.h"

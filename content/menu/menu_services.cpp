@@ -1,10 +1,9 @@
 #include "content/menu/menu_services.h"
 
-
 #include "content/game_systems.h"
 #include "content/menu/desktop_url_opener.h"
 #include "platform/core/engine.h"
-#include "progress/popup_manager.h"
+#include "race/popup_manager.h"
 #include "race/tarn_multi_manager.h"
 
 namespace lr {

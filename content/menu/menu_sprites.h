@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "progress/menu_sprite.h"
+#include "presentation/menu_sprite.h"
 
 namespace lr {
 

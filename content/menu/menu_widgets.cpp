@@ -14,7 +14,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/texture_builder.h"
-#include "progress/menu_sprite.h"
+#include "presentation/menu_sprite.h"
 
 namespace lr::menu_widgets {
 

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
 
 namespace lr {
 

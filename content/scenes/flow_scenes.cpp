@@ -7,7 +7,7 @@
 #include "content/menu/scene_relay.h"
 #include "platform/core/engine.h"
 #include "progress/loading.h"
-#include "progress/multi_setup.h"
+#include "race/multi_setup.h"
 
 namespace lr {
 

@@ -15,8 +15,8 @@
 #include "platform/core/engine.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "presentation/menu_objects.h"
 #include "progress/menu_new.h"
-#include "progress/menu_objects.h"
 #include "progress/menuanimchange.h"
 
 namespace lr {

@@ -11,6 +11,7 @@
 #include "content/track/pickup_builder.h"
 #include "content/track/piece_builder.h"
 #include "content/track/run_art.h"
+#include "game/saved_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
@@ -27,7 +28,6 @@
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/poolmanager.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 

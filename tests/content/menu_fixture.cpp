@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
 
 namespace lr {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/ui/interface_system.h"
 #include "progress/menu_new.h"
 #include "runner/autopilot.h"
 #include "runner/player.h"
 #include "runner/run_record.h"
-#include "runner/saved_keys.h"
 #include "tests/content/menu_fixture.h"
 
 namespace lr {

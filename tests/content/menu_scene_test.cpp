@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/ad_service.h"
 #include "presentation/bg_sound_manager.h"
+#include "presentation/menu_objects.h"
+#include "presentation/menu_sprite.h"
 #include "progress/boardupgrade.h"
 #include "progress/menu_new.h"
-#include "progress/menu_objects.h"
-#include "progress/menu_sprite.h"
 #include "progress/url_opener.h"
-#include "runner/saved_keys.h"
 #include "tests/content/menu_fixture.h"
 
 namespace lr {

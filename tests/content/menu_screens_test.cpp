@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/content_registry.h"
+#include "game/saved_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -16,8 +17,7 @@
 #include "platform/render/window.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
-#include "progress/camera_tap.h"
-#include "runner/saved_keys.h"
+#include "presentation/camera_tap.h"
 #include "tests/platform/render/frame_grabber.h"
 
 namespace lr {

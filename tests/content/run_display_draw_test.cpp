@@ -9,6 +9,7 @@
 
 #include "content/content_registry.h"
 #include "content/scenes/run_scene.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/gl_renderer.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/interface_system.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 #include "tests/platform/render/frame_grabber.h"
 
 namespace lr {

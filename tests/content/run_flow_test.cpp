@@ -8,6 +8,7 @@
 
 #include "content/content_registry.h"
 #include "content/scenes/run_scene.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/key_value_store.h"
@@ -17,7 +18,6 @@
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {

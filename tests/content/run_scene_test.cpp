@@ -9,6 +9,7 @@
 #include "content/content_registry.h"
 #include "content/track/piece_builder.h"
 #include "content/track/piece_layout.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -17,7 +18,6 @@
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/poolmanager.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/saved_keys.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -15,7 +16,6 @@
 #include "presentation/loop_sound_manager.h"
 #include "presentation/play_sound.h"
 #include "presentation/sound_manager.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {

@@ -1,9 +1,9 @@
 #include "tests/runner/display/display_fixture.h"
 
+#include "game/saved_keys.h"
 #include "platform/store/store_system.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr::test {
 namespace {

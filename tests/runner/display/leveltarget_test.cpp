@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/saved_keys.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 #include "tests/runner/display/display_fixture.h"
 
 namespace lr::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runner/saved_keys.h"
+#include "game/saved_keys.h"
 #include "tests/runner/player/run_fixture.h"
 
 namespace lr::test {

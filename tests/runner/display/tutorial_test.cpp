@@ -2,10 +2,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "progress/menu_new.h"
+#include "game/run_choice.h"
+#include "game/saved_keys.h"
 #include "runner/help_controller.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 #include "tests/runner/player/run_fixture.h"
 
 namespace lr::test {
@@ -134,7 +134,7 @@ TEST_F(TutorialTest, NoTutorialOnceShownNorInRaces) {
                           Case{"a race after it was shown", true, true}}) {
         SCOPED_TRACE(c.name);
         if (c.stored) store().setText(SavedKeys::HelpShownKey, "true");
-        Menu_New::Ismultiplayer = c.race;
+        RunChoice::Ismultiplayer = c.race;
         GameObject& o = engine.createObject("HelpController");
         o.addComponent<HelpController>();
         frames(1);
@@ -144,7 +144,7 @@ TEST_F(TutorialTest, NoTutorialOnceShownNorInRaces) {
         frames(1);
         store().deleteKey(SavedKeys::HelpShownKey);
     }
-    Menu_New::Ismultiplayer = false;
+    RunChoice::Ismultiplayer = false;
 }
 
 TEST_F(TutorialTest, LeavingHalfWayLeavesHelpshownMissingAndFreesTheNextScenesSwipes) {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "game/match_state.h"
 #include "platform/audio/audio_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween_system.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
 #include "services/stored_game_services.h"
@@ -60,7 +60,7 @@ PickupsTest::PickupsTest()
       hud(engine.createObject("HUD").addComponent<Leveltarget>()) {
     engine.addSystem(std::make_unique<TweenSystem>(engine));
     engine.addSystem(std::make_unique<AudioSystem>(engine));
-    TarnMultiManager::MyGameState = GameState::SettingUp;
+    MatchState::MyGameState = GameState::SettingUp;
     physics.setGravity(Player::kGravity);
     engine.frame(Engine::kVirtualFrame);  // everyone starts
 }

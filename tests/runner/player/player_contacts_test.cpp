@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
+#include "game/saved_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
@@ -11,11 +14,8 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "progress/menu_new.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 #include "tests/runner/player/run_fixture.h"
 
 namespace lr::test {
@@ -244,18 +244,17 @@ TEST_F(RunTest, LookChangerLendsTheLookNamedByItsTextureForTenSeconds) {
 }
 
 TEST_F(RunTest, RaceRiderStopsAtTheEndOnceAndReportsItsPlace) {
-    Menu_New::Ismultiplayer = true;
+    RunChoice::Ismultiplayer = true;
     Player& p = spawnRider();
-    EXPECT_EQ(TarnMultiManager::MyGameState, GameState::Playing);
+    EXPECT_EQ(MatchState::MyGameState, GameState::Playing);
     runFor(1.5);
     // "sync_" + the position with two decimals + "_" + the lane.
     const std::regex sync(R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1)");
-    EXPECT_TRUE(std::regex_match(TarnMultiManager::outgoingMessage, sync))
-        << TarnMultiManager::outgoingMessage;
+    EXPECT_TRUE(std::regex_match(MatchState::outgoingMessage, sync)) << MatchState::outgoingMessage;
 
     touch(p, trigger("TheEnd", "Untagged", {100, 1, 0}));
     EXPECT_TRUE(p.Isstop);
-    EXPECT_EQ(TarnMultiManager::MyGameState, GameState::Finished);
+    EXPECT_EQ(MatchState::MyGameState, GameState::Finished);
     frames(2);
     EXPECT_EQ(p.gameObject().getComponent<Rigidbody>(), nullptr) << "the body is gone";
     const float stoppedAt = p.transform().position().z;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_system.h"
 #include "platform/physics/box_collider.h"
@@ -12,8 +14,6 @@
 #include "platform/render/text_mesh.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween_system.h"
-#include "progress/menu_new.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
@@ -38,11 +38,11 @@ Animator& poseAnimator(GameObject& o) {
 
 // The process-wide values a run reads: every test starts from a fresh launch.
 void resetProcessState() {
-    Menu_New::Ismultiplayer = false;
-    Menu_New::myIndex = 1;
-    TarnMultiManager::MyGameState = GameState::SettingUp;
-    TarnMultiManager::currentThemename = "1";
-    TarnMultiManager::outgoingMessage.clear();
+    RunChoice::Ismultiplayer = false;
+    RunChoice::myIndex = 1;
+    MatchState::MyGameState = GameState::SettingUp;
+    MatchState::currentThemename = "1";
+    MatchState::outgoingMessage.clear();
     HelpController::isHelpOn = false;
     HelpController::HelpIndex = 0;
     Player::Playervelocity = 0;
@@ -122,7 +122,7 @@ RunTest::~RunTest() {
 }
 
 Player& RunTest::spawnRider(int riderNumber, const glm::vec3& at) {
-    Menu_New::myIndex = riderNumber;
+    RunChoice::myIndex = riderNumber;
     GameObject* root = engine.instantiate("Player1", at);
     Player& p = *root->getComponent<Player>();
     p.Charindexvalue = riderNumber;

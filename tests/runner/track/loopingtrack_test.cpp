@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
+#include "game/saved_keys.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "progress/menu_new.h"
-#include "race/tarn_multi_manager.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 #include "tests/runner/player/run_fixture.h"
 
 namespace lr::test {
@@ -40,8 +40,8 @@ protected:
     /// pick-ups of each kind, a look changer and two sky coin rows. The single run's rider
     /// comes from the "Player1" prefab; a race's is spawned beside it.
     void build(bool race = false, int chosenRider = 1) {
-        Menu_New::Ismultiplayer = race;
-        Menu_New::myIndex = chosenRider;
+        RunChoice::Ismultiplayer = race;
+        RunChoice::myIndex = chosenRider;
         {
             Engine::BuildScope scope(engine);
             track = &engine.createObject("Track").addComponent<Loopingtrack>();
@@ -393,7 +393,7 @@ struct RaceCase {
 class RaceTrackTest : public TrackTest, public ::testing::WithParamInterface<RaceCase> {};
 
 TEST_P(RaceTrackTest, LaysTheThemesCourseOnceAndNothingAfter) {
-    TarnMultiManager::currentThemename = GetParam().theme;
+    MatchState::currentThemename = GetParam().theme;
     build(true);
     const std::array<int, 10>& order = GetParam().order;
     EXPECT_EQ(track->Multitrackarray, order);

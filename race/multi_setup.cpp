@@ -1,13 +1,12 @@
-#include "progress/multi_setup.h"
+#include "race/multi_setup.h"
 
 #include <utility>
 
+#include "game/run_choice.h"
 #include "platform/core/engine.h"
 #include "presentation/bg_sound_manager.h"
-#include "progress/camera_tap.h"
-#include "progress/loading.h"
-#include "progress/menu_new.h"
-#include "progress/menu_objects.h"
+#include "presentation/camera_tap.h"
+#include "presentation/menu_objects.h"
 #include "race/tarn_multi_manager.h"
 
 namespace lr {
@@ -50,7 +49,7 @@ void MultiSetup::animateButtonsIn() {
 }
 
 void MultiSetup::goToStoreAlone() {
-    Menu_New::Ismultiplayer = false;
+    RunChoice::Ismultiplayer = false;
     if (TarnMultiManager::mee) {
         TarnMultiManager::mee->goToBoardStore();
     } else {
@@ -62,7 +61,7 @@ void MultiSetup::goToStoreAlone() {
 void MultiSetup::update() {
     const std::string tapped = CameraTap::pressedName(engine(), kTapReach);
     if (tapped == "Close") {
-        Loading::levelName = "Menu";
+        RunChoice::levelName = "Menu";
         engine().loadScene("Loading");
     } else if (tapped == "Singleplayerplay") {
         goToStoreAlone();

@@ -1,4 +1,4 @@
-#include "progress/menu_sprite.h"
+#include "presentation/menu_sprite.h"
 
 #include "platform/core/engine.h"
 #include "platform/render/sprite_renderer.h"

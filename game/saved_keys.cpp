@@ -1,4 +1,4 @@
-#include "runner/saved_keys.h"
+#include "game/saved_keys.h"
 
 namespace lr {
 namespace {

@@ -1,4 +1,4 @@
-#include "progress/popup_manager.h"
+#include "race/popup_manager.h"
 
 #include "platform/core/engine.h"
 

@@ -1,4 +1,4 @@
-#include "progress/menu_objects.h"
+#include "presentation/menu_objects.h"
 
 #include "platform/core/game_object.h"
 #include "platform/render/text_mesh.h"

@@ -1,4 +1,4 @@
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"

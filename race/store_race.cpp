@@ -1,0 +1,45 @@
+#include "race/store_race.h"
+
+#include "presentation/menu_objects.h"
+#include "race/multi_setup.h"
+#include "race/popup_manager.h"
+#include "race/tarn_multi_manager.h"
+
+namespace lr {
+
+using namespace menu_objects;
+
+void StoreRace::showOpeningPopups() {
+    if (TarnMultiManager::mee) TarnMultiManager::mee->hideBusyViaManager();
+    PopupManager* popups = PopupManager::mee;
+    if (!popups) return;
+    if (TarnMultiManager::fromInvitation) {
+        setShown(popups->joiningRoom.get(), true);
+        setShown(popups->blurBoard.get(), true);
+    }
+    setShown(popups->waitingPop.get(), false);
+    setShown(popups->waitingPopClose.get(), false);
+}
+
+bool StoreRace::start() {
+    PopupManager* popups = PopupManager::mee;
+    if (MultiSetup::myWorkIs == "runWithFriends") {
+        if (popups) popups->showLoading();
+    } else if (MultiSetup::myWorkIs == "quickRun") {
+        if (popups) {
+            for (GameObject* o :
+                 {popups->waitingPop.get(), popups->waitingPopClose.get(), popups->blurBoard.get()})
+                setShown(o, true);
+        }
+        TarnMultiManager::requiredPlayerstoStart = 2;
+    } else if (MultiSetup::myWorkIs == "invitations") {
+        return true;
+    }
+    return false;
+}
+
+void StoreRace::sendRider(const std::string& charSelected) {
+    if (TarnMultiManager::mee) TarnMultiManager::mee->setOutgoingMessage("oppchar_" + charSelected);
+}
+
+}  // namespace lr
