@@ -12,7 +12,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tween.h"
-#include "presentation/camcontrol.h"
 #include "runner/leveltarget.h"
 
 namespace lr {

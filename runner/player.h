@@ -9,6 +9,7 @@
 
 #include "platform/core/tracked.h"
 #include "runner/base_player_for_multi.h"
+#include "runner/rider_events.h"
 
 namespace lr {
 
@@ -67,6 +68,9 @@ public:
     std::vector<Ref<GameObject>> Shadowobj;
     std::shared_ptr<const AudioClip> Idlsound, Jumpsound, coinsound, Initialsound, Crashsound,
         Powerupsound, Powerdownsound, Levelfailsound;
+
+    /// Hooks the scene wires to the cameras; the rider calls them, never the cameras.
+    RiderEvents events;
 
     // State.
     int Index = 1;

@@ -234,6 +234,7 @@ void Player::onTriggerEnter(Collider& collider) {
         Isstop = true;
         StopAtFinish();
         MatchState::finishRace();
+        RiderEvents::tell(events.finished);
     }
 }
 

@@ -5,8 +5,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/services/ad_service.h"
 #include "platform/store/store_system.h"
-#include "presentation/camcontrol.h"
-#include "presentation/cameraf.h"
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
@@ -28,7 +26,7 @@ void Player::Speed1() {
 
 void Player::Speed2() {
     cancelInvoke("Speed1");
-    if (Camcontrol::Mee) Camcontrol::Mee->Ismoving = false;
+    RiderEvents::tell(events.closedIn);
     setPose(kPoseRun);
     speed = Playervelocity = 45.0f;
 }
@@ -36,7 +34,7 @@ void Player::Speed2() {
 void Player::Speed3() {
     cancelInvoke("Speed2");
     Isintro = false;
-    if (Camcontrol::Mee) Camcontrol::Mee->Isgoto = false;
+    RiderEvents::tell(events.upToSpeed);
 }
 
 // --- Power-up ends ----------------------------------------------------------------------------
@@ -100,12 +98,8 @@ void Player::Makecamtriggerfalse() {
     cancelInvoke("Revertback");
     setPose(kPoseRun);
     transform().setPosition({PositionGrnd.x, PositionGrnd.y + kRespawnRaise, Respawnpoint.z});
-    if (Cameraf::Mee) {
-        Cameraf::Mee->SnapBehind(PositionGrnd);
-        Cameraf::Mee->Nowfollow = false;
-    }
     if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
-    if (Camcontrol::Mee) Camcontrol::Mee->ResumeFollow();
+    RiderEvents::tell(events.respawned, PositionGrnd);
     if (Loopingtrack::Mee) {
         Loopingtrack::Mee->ResetCulling();
         Loopingtrack::Mee->wakePiecesAt(Respawnpoint.z);
@@ -114,7 +108,7 @@ void Player::Makecamtriggerfalse() {
 }
 
 void Player::Resetspeed() {
-    if (Cameraf::Mee) Cameraf::Mee->Nowfollow = true;
+    RiderEvents::tell(events.resumed);
     Isstop = false;
     speed = Playervelocity;
 }
@@ -157,6 +151,7 @@ void Player::Crash() {
     Iscrashed = true;
     RunRecord::last().crashed = true;
     engine().setTimeScale(0);
+    RiderEvents::tell(events.crashed);
 }
 
 }  // namespace lr

@@ -1,6 +1,7 @@
 #include "content/prefabs/player_prefab.h"
 
 #include "content/audio/game_clips.h"
+#include "content/prefabs/rider_camera_hooks.h"
 #include "content/prefabs/rider_looks.h"
 #include "content/run/run_layers.h"
 #include "content/run/run_tuning.h"
@@ -147,6 +148,7 @@ GameObject& buildPlayer(Engine& engine) {
     buildLooks(engine, rider, player);
     buildEffects(engine, rider, player);
     buildMagnet(engine, rider, player);
+    wireRiderToCameras(player.events);
     return rider;
 }
 

@@ -224,6 +224,34 @@ TEST_F(RunTest, CamtriggerRespawnsAboveTheLastGroundAtTheSavePointWithTheSpeedBa
     EXPECT_EQ(p.speed, 45.0f);
 }
 
+// The cameras build on nothing of the rider's: they hear of it only through these hooks.
+TEST_F(RunTest, TheRiderTellsItsHooksOfTheOpeningARespawnTheFinishAndTheCrashInOrder) {
+    Player& p = spawnRider();
+    std::vector<std::string> heard;
+    glm::vec3 ground{-1.0f};
+    p.events.closedIn = [&] { heard.push_back("closedIn"); };
+    p.events.upToSpeed = [&] { heard.push_back("upToSpeed"); };
+    p.events.respawned = [&](const glm::vec3& at) {
+        heard.push_back("respawned");
+        ground = at;
+    };
+    p.events.resumed = [&] { heard.push_back("resumed"); };
+    p.events.finished = [&] { heard.push_back("finished"); };
+    p.events.crashed = [&] { heard.push_back("crashed"); };
+
+    skipIntro();
+    EXPECT_EQ(heard, (std::vector<std::string>{"closedIn", "upToSpeed"}));
+    touch(p, trigger("Camtrigger", "Untagged", {100, 1, 0}));
+    runFor(6.1);
+    frames(2);
+    EXPECT_EQ(ground, p.PositionGrnd);
+    touch(p, trigger("TheEnd", "Untagged", {100, 1, 0}));
+    p.Crash();
+    p.Crash();
+    EXPECT_EQ(heard, (std::vector<std::string>{"closedIn", "upToSpeed", "respawned", "resumed",
+                                               "finished", "crashed"}));
+}
+
 TEST_F(RunTest, LookChangerLendsTheLookNamedByItsTextureForTenSeconds) {
     Player& p = spawnRider(1);
     GameObject& changer = solid("Lookchanger", "Changecharacter", {30, 1, 0}, glm::vec3(2.0f));
