@@ -10,6 +10,8 @@
 #include "platform/core/tracked.h"
 #include "runner/base_player_for_multi.h"
 #include "runner/rider_events.h"
+#include "runner/run_geometry.h"
+#include "runner/run_layers.h"
 
 namespace lr {
 
@@ -30,10 +32,10 @@ class Rigidbody;
 /// obstacles, 12 the booster route's ground.
 class Player : public BasePlayerForMulti {
 public:
-    static constexpr int kRiderLayer = 1;
-    static constexpr int kSlideObstacleLayer = 9;
-    static constexpr int kObstacleLayer = 10;
-    static constexpr int kBoosterGroundLayer = 12;
+    static constexpr int kRiderLayer = run_layers::kRider;
+    static constexpr int kSlideObstacleLayer = run_layers::kSlideBarriers;
+    static constexpr int kObstacleLayer = run_layers::kObstacles;
+    static constexpr int kBoosterGroundLayer = run_layers::kBoosterGround;
     static constexpr glm::vec3 kGravity{0, -100, 0};
     /// "AnimCount" values of the rider and board animators.
     enum Pose {
@@ -45,9 +47,9 @@ public:
         kPoseRamp = 40,
         kPoseFlying = 50
     };
-    static constexpr std::array<float, 3> kLanex{-6.5f, 0.0f, 6.2f};
+    static constexpr std::array<float, 3> kLanex = run_geometry::kLaneX;
     /// Height the booster flight glides to.
-    static constexpr float kFlightHeight = 53.5f;
+    static constexpr float kFlightHeight = run_geometry::kFlightHeight;
     static constexpr float kHopForce = 800.0f;
     static constexpr float kPushDownForce = 1000.0f;
     static constexpr float kGroundRay = 3.0f;
@@ -182,6 +184,13 @@ private:
     void onDouble(GameObject& other);
     void onCoin(GameObject& other);
     void onJumper();
+
+    // Collision rules, in the order they are checked; several may match one contact.
+    void onGround(GameObject& ground);
+    void logCrash(const std::string& name);
+    void onObstacle();
+    void onCrashWall();
+    void onLookChanger(GameObject& changer);
 
     /// Pick-ups hidden and coins taken come back after a while, for when their piece is laid
     /// again; the list is walked every frame (Reshowafter).

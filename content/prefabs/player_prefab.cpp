@@ -3,7 +3,6 @@
 #include "content/audio/game_clips.h"
 #include "content/prefabs/rider_camera_hooks.h"
 #include "content/prefabs/rider_looks.h"
-#include "content/run/run_layers.h"
 #include "content/run/run_tuning.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
@@ -15,6 +14,7 @@
 #include "runner/checkslope.h"
 #include "runner/ismagnet.h"
 #include "runner/player.h"
+#include "runner/run_layers.h"
 
 namespace lr {
 

@@ -6,7 +6,6 @@
 #include "content/hud/run_hud.h"
 #include "content/prefabs/coin_prefabs.h"
 #include "content/prefabs/player_prefab.h"
-#include "content/run/run_layers.h"
 #include "content/run/run_tuning.h"
 #include "content/track/pickup_builder.h"
 #include "content/track/piece_builder.h"
@@ -28,6 +27,7 @@
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/poolmanager.h"
+#include "runner/run_layers.h"
 
 namespace lr {
 

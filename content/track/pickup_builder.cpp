@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/prefabs/rider_looks.h"
-#include "content/run/run_layers.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
@@ -15,6 +14,7 @@
 #include "runner/charactertrigger.h"
 #include "runner/destroypower.h"
 #include "runner/groundtrigger.h"
+#include "runner/run_layers.h"
 
 namespace lr {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/run/run_layers.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
@@ -14,6 +13,8 @@
 #include "runner/jumpingobject.h"
 #include "runner/loopmove.h"
 #include "runner/obstacle.h"
+#include "runner/run_geometry.h"
+#include "runner/run_layers.h"
 #include "runner/trucktrigger.h"
 
 namespace lr {
@@ -23,9 +24,10 @@ namespace {
 using K = PieceItemKind;
 namespace layers = run_layers;
 
-constexpr std::array<float, 3> kLaneX{-6.5f, 0.0f, 6.2f};
-/// Lane strips meet halfway between lane centres.
-constexpr std::array<float, 4> kStripEdges{-11.0f, -3.25f, 3.1f, 11.0f};
+constexpr std::array<float, 3> kLaneX = run_geometry::kLaneX;
+/// Lane strips meet halfway between lane centres; the outer ones reach the kerbs.
+constexpr std::array<float, 4> kStripEdges{-11.0f, (kLaneX[0] + kLaneX[1]) / 2,
+                                           (kLaneX[1] + kLaneX[2]) / 2, 11.0f};
 constexpr float kBlockWidth = 5.0f;
 constexpr float kBlockHeight = 5.0f;
 constexpr float kBusHeight = 6.5f;
@@ -34,7 +36,7 @@ constexpr float kBarrierLow = 2.4f;
 constexpr float kBarrierHigh = 4.6f;
 constexpr float kCoinSpacing = 10.0f;
 constexpr float kCoinHeight = 2.0f;
-constexpr float kSkyCoinHeight = 53.5f;
+constexpr float kSkyCoinHeight = run_geometry::kFlightHeight;
 /// A truck rolls at a walking car's pace toward the rider once its trigger fires.
 constexpr float kTruckSpeed = 25.0f;
 constexpr float kHumpHeight = 2.5f;
