@@ -240,61 +240,81 @@ void Player::onTriggerEnter(Collider& collider) {
 
 // --- Collision rules ----------------------------------------------------------------------
 
+namespace {
+
+/// Walls that end the run by name, whatever their tag, even in booster flight.
+bool isCrashWall(const std::string& name) {
+    return name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs";
+}
+
+/// Obstacles that end the run by tag; booster flight passes through them.
+bool isObstacle(const GameObject& other) {
+    return other.compareTag("Obstacle2") || other.compareTag("Obstacle");
+}
+
+}  // namespace
+
 void Player::onCollisionEnter(const Collision& collision) {
     GameObject& other = collision.gameObject();
     const std::string& name = other.name();
-    if (other.compareTag("Ground")) {
-        ++groundContacts_;
-        if (!Isbooster) {
-            Isjump = false;
-            Isgrounded = true;
-            if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
-            PositionGrnd = transform().position();
-            if (!Isintro) {
-                playRollingLoop();
-                showShadow(true);
-            } else {
-                showShadow(false);
-            }
-        } else if (name != "Pole_up" && other.layer() == kBoosterGroundLayer && !Isjumper) {
+    const bool wall = isCrashWall(name);
+    const bool obstacle = isObstacle(other);
+    if (other.compareTag("Ground")) onGround(other);
+    if (wall || (obstacle && !Isbooster)) logCrash(name);
+    if (obstacle) onObstacle();
+    if (wall) onCrashWall();
+    if (other.compareTag("Changecharacter")) onLookChanger(other);
+}
+
+void Player::onGround(GameObject& ground) {
+    ++groundContacts_;
+    if (Isbooster) {
+        // The booster route's ground holds the flight's height; its poles do not.
+        if (ground.name() != "Pole_up" && ground.layer() == kBoosterGroundLayer && !Isjumper)
             Makefreezey();
-        }
+        return;
     }
-    const bool endsRun =
-        name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs";
-    if (endsRun ||
-        ((other.compareTag("Obstacle2") || other.compareTag("Obstacle")) && !Isbooster)) {
-        const glm::vec3 p = transform().position();
-        log().write("Player: crashed into " + name + " at z " +
-                    std::to_string(static_cast<int>(p.z)) + ", x " + std::to_string(p.x) + ", y " +
-                    std::to_string(p.y));
+    Isjump = false;
+    Isgrounded = true;
+    if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
+    PositionGrnd = transform().position();
+    if (!Isintro) playRollingLoop();
+    showShadow(!Isintro);
+}
+
+void Player::logCrash(const std::string& name) {
+    const glm::vec3 p = transform().position();
+    log().write("Player: crashed into " + name + " at z " + std::to_string(static_cast<int>(p.z)) +
+                ", x " + std::to_string(p.x) + ", y " + std::to_string(p.y));
+}
+
+void Player::onObstacle() {
+    if (!Isbooster) Crash();
+    playSound(Crashsound, kCrashVolume);
+    pauseRollingLoop();
+}
+
+void Player::onCrashWall() {
+    Crash();
+    playSound(Crashsound, kCrashVolume);
+    pauseRollingLoop();
+}
+
+void Player::onLookChanger(GameObject& changer) {
+    // The look is the number after "Character" in the name of the pick-up's texture; our
+    // textures carry no names, so the look changer's material is named after its texture.
+    const MeshRenderer* r = changer.getComponent<MeshRenderer>();
+    const Material* m = r ? r->drawMaterial() : nullptr;
+    const std::string texture = m ? m->name : std::string();
+    const int number = texture.size() > 9 ? std::atoi(texture.c_str() + 9) : 0;
+    if (number >= 1) {
+        Changecharacter(number);
+    } else {
+        log().write("Player: look changer texture \"" + texture + "\" carries no rider number");
     }
-    if (other.compareTag("Obstacle2") || other.compareTag("Obstacle")) {
-        if (!Isbooster) Crash();
-        playSound(Crashsound, kCrashVolume);
-        pauseRollingLoop();
-    }
-    if (name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs") {
-        Crash();
-        playSound(Crashsound, kCrashVolume);
-        pauseRollingLoop();
-    }
-    if (other.compareTag("Changecharacter")) {
-        // The look is the number after "Character" in the name of the pick-up's texture; our
-        // textures carry no names, so the look changer's material is named after its texture.
-        const MeshRenderer* r = other.getComponent<MeshRenderer>();
-        const Material* m = r ? r->drawMaterial() : nullptr;
-        const std::string texture = m ? m->name : std::string();
-        const int number = texture.size() > 9 ? std::atoi(texture.c_str() + 9) : 0;
-        if (number >= 1) {
-            Changecharacter(number);
-        } else {
-            log().write("Player: look changer texture \"" + texture + "\" carries no rider number");
-        }
-        showEffect("Character");
-        invoke("Restorecharacter", 10.0f);
-        playSound(Powerupsound, kPowerupVolume);
-    }
+    showEffect("Character");
+    invoke("Restorecharacter", 10.0f);
+    playSound(Powerupsound, kPowerupVolume);
 }
 
 void Player::onCollisionExit(const Collision& collision) {
