@@ -38,7 +38,16 @@ Player* Loopingtrack::rider() const {
     return Player::Mee;
 }
 
+void Loopingtrack::checkGroupLength(const std::vector<Ref<GameObject>>& group, const char* name) {
+    if (group.size() == static_cast<std::size_t>(kGroupLength)) return;
+    log().write(std::string("Loopingtrack: ") + name + " holds " + std::to_string(group.size()) +
+                " pieces, not " + std::to_string(kGroupLength) +
+                ": the booster route lays pieces 32 to 34 and the draw all before them");
+}
+
 void Loopingtrack::start() {
+    checkGroupLength(Group1, "Group1");
+    checkGroupLength(Group2, "Group2");
     Piececount = static_cast<int>(Group1.size()) - 3;
     Boosterpiece = static_cast<int>(Group1.size()) - 1;
     if (Point1) Point1->transform().setPosition({0, 0, 0});
@@ -138,10 +147,10 @@ void Loopingtrack::setSlotTrigger(const Ref<GameObject>& slot, bool on) {
 }
 
 void Loopingtrack::advanceBoosterPiece() {
-    if (Boosterpiece == 32 || Boosterpiece == 33) {
+    if (Boosterpiece >= kFirstBoosterPiece && Boosterpiece < kLastBoosterPiece) {
         ++Boosterpiece;
-    } else if (Boosterpiece == 34) {
-        Boosterpiece = 32;
+    } else if (Boosterpiece == kLastBoosterPiece) {
+        Boosterpiece = kFirstBoosterPiece;
     }
     Nextpiece = Boosterpiece;
 }

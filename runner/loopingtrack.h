@@ -25,6 +25,11 @@ public:
     static constexpr float kLayDistance = 250.0f;
     static constexpr float kSpeedStepPerTwoPieces = 0.4f;
     static constexpr int kRaceCourseLength = 10;
+    /// Each piece group holds 32 ordinary pieces, then the booster route's three (32 to 34),
+    /// laid in turn while the booster flies.
+    static constexpr int kGroupLength = 35;
+    static constexpr int kFirstBoosterPiece = 32;
+    static constexpr int kLastBoosterPiece = 34;
     /// Race course orders, by theme number 1..8: indices into Group2.
     static constexpr std::array<std::array<int, kRaceCourseLength>, 8> kMultiorders{{
         {1, 3, 2, 6, 5, 4, 7, 10, 8, 9},
@@ -117,6 +122,7 @@ private:
     void keepAwake(GameObject& piece);
     void setSlotTrigger(const Ref<GameObject>& slot, bool on);
     void advanceBoosterPiece();
+    void checkGroupLength(const std::vector<Ref<GameObject>>& group, const char* name);
     void drawNextPiece();
     float dropLaneX();
     void dropByLevel(const std::vector<Ref<GameObject>>& pickups, std::string_view levelKey,

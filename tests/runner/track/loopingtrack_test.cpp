@@ -39,7 +39,7 @@ protected:
     /// A track with two groups of 35 pieces, slots with trigger colliders, three parked
     /// pick-ups of each kind, a look changer and two sky coin rows. The single run's rider
     /// comes from the "Player1" prefab; a race's is spawned beside it.
-    void build(bool race = false, int chosenRider = 1) {
+    void build(bool race = false, int chosenRider = 1, int groupLength = kGroupLength) {
         RunChoice::Ismultiplayer = race;
         RunChoice::myIndex = chosenRider;
         {
@@ -47,7 +47,7 @@ protected:
             track = &engine.createObject("Track").addComponent<Loopingtrack>();
             track->Point1 = &slot("Point1");
             track->Point2 = &slot("Point2");
-            for (int i = 0; i < kGroupLength; ++i) {
+            for (int i = 0; i < groupLength; ++i) {
                 track->Group1.emplace_back(piece("A", i));
                 track->Group2.emplace_back(piece("B", i));
             }
@@ -183,6 +183,17 @@ TEST_F(TrackTest, RiderNeverRunsOffTheLaidTrack) {
         if (z(track->Group2[i]) > 0) ++boosterPiecesLaid;
     }
     EXPECT_GT(boosterPiecesLaid, 0) << "the flight rides booster pieces";
+}
+
+TEST_F(TrackTest, AGroupThatIsNot35PiecesLongIsALogLine) {
+    build(false, 1, 34);
+    EXPECT_TRUE(engine.log().contains("Loopingtrack: Group1 holds 34 pieces, not 35"));
+    EXPECT_TRUE(engine.log().contains("Loopingtrack: Group2 holds 34 pieces, not 35"));
+}
+
+TEST_F(TrackTest, GroupsOf35PiecesSayNothing) {
+    build();
+    EXPECT_FALSE(engine.log().contains("pieces, not 35"));
 }
 
 TEST(AvoidRepeat, ARepeatedDrawGoesToANeighbour) {
