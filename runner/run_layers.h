@@ -2,7 +2,8 @@
 
 namespace lr::run_layers {
 
-/// The physics layers of the run. The rider's rules name 1, 9, 10 and 12; the rest are ours.
+/// The physics layers of the run, one list for the rider's rules and the scenes that place
+/// things on them.
 inline constexpr int kDefault = 0;  ///< ground and pick-ups
 inline constexpr int kRider = 1;
 inline constexpr int kSlideBarriers = 9;
