@@ -1,5 +1,6 @@
 #include "content/content_registry.h"
 
+#include "content/pieces/piece_prefabs.h"
 #include "content/scenes/flow_scenes.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/render_test_scene.h"
@@ -17,6 +18,7 @@ void registerContent(Engine& engine, const ContentConfig& config) {
     registerMenuScene(engine, config);
     registerFlowScenes(engine, config);
     registerUpgradeScene(engine, config);
+    registerPiecePrefabs(engine.prefabs());
 }
 
 }  // namespace lr

@@ -2,12 +2,12 @@
 
 #include "editor/main_view.h"
 #include "editor/rt_controller.h"
+#include "game/level_header.h"
+#include "game/run_choice.h"
 #include "levels/level_name_list.h"
 #include "levels/prev_created.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
-#include "progress/loading.h"
-#include "progress/menu.h"
 #include "runner/level_complete.h"
 
 namespace lr {
@@ -71,9 +71,9 @@ void LevelParser::clearPlacedPieces() {
 
 void LevelParser::readLevelHeader(const LevelDocument& level) {
     levelElements = level.elements;
-    Menu::skyboxnumber = level.skyboxnumber;
-    Menu::lvldistance = level.lvldistance;
-    Loading::levelName = sceneAfterOpen;
+    LevelHeader::skyboxnumber = level.skyboxnumber;
+    LevelHeader::lvldistance = level.lvldistance;
+    RunChoice::levelName = sceneAfterOpen;
     engine().loadScene(kLoadingScene);
 }
 
@@ -119,7 +119,8 @@ bool LevelParser::placePiece(const LevelElement& element) {
 void LevelParser::moveFinish() {
     GameObject* finish = engine().find(kFinishName);
     if (!finish) return;
-    const std::string marker = std::string(kEndpointPrefix) + std::to_string(Menu::lvldistance);
+    const std::string marker =
+        std::string(kEndpointPrefix) + std::to_string(LevelHeader::lvldistance);
     if (GameObject* end = engine().find(marker)) {
         finish->transform().setPosition(end->transform().position());
     } else {
@@ -131,7 +132,7 @@ void LevelParser::recordOpened() {
     const std::string opened = store().getText(kOpenedKey);
     if (level_name_list::contains(opened, currentLevelName)) return;
     store().setText(kOpenedKey, level_name_list::append(opened, currentLevelName));
-    store().setInt(currentLevelName + "skyboxnumber", Menu::skyboxnumber);
+    store().setInt(currentLevelName + "skyboxnumber", LevelHeader::skyboxnumber);
 }
 
 // --- Saving -----------------------------------------------------------------------------------
@@ -161,7 +162,8 @@ std::string LevelParser::buildLevelXml() {
         pieces.push_back(
             {piece->name(), piece->transform().position(), piece->transform().eulerAngles().z});
     }
-    std::string text = LevelText::write(Menu::skyboxnumber, Menu::lvldistance, pieces);
+    std::string text =
+        LevelText::write(LevelHeader::skyboxnumber, LevelHeader::lvldistance, pieces);
     log().write("Saving XML=" + text);
     return text;
 }
@@ -177,8 +179,8 @@ void LevelParser::saveLevelLocal() {
     const std::string created = store().getText(kCreatedKey);
     if (level_name_list::contains(created, FileName)) return;
     store().setText(kCreatedKey, level_name_list::append(created, FileName));
-    store().setInt(FileName + "skyboxnumber", Menu::skyboxnumber);
-    store().setInt(FileName + "lvldistance", Menu::lvldistance);
+    store().setInt(FileName + "skyboxnumber", LevelHeader::skyboxnumber);
+    store().setInt(FileName + "lvldistance", LevelHeader::lvldistance);
     store().setText(FileName + "ispublished", "false");
     store().setText(FileName + "uname", levelComplete::NameString);
     prevCreated::overwriteLevelName = FileName;

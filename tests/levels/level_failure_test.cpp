@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/main_view.h"
-#include "progress/menu.h"
+#include "game/level_header.h"
 #include "tests/levels/level_fixture.h"
 
 namespace lr {
@@ -23,13 +23,13 @@ TEST_P(LevelRefusedTest, LeavesEverythingAsItWas) {
     const RefusedCase& c = GetParam();
     if (c.text) store().setText("123456", c.text);
     place("Ramp", {1, 0, 0});
-    Menu::skyboxnumber = 5;
+    LevelHeader::skyboxnumber = 5;
     const auto before = store().values();
     parser().openLevel("123456", true);
     frames(10);
     EXPECT_EQ(engine.activeScene(), "LevelEditor");
     EXPECT_EQ(placedNames(), "Ramp");
-    EXPECT_EQ(Menu::skyboxnumber, 5);
+    EXPECT_EQ(LevelHeader::skyboxnumber, 5);
     EXPECT_EQ(store().values(), before);
     EXPECT_TRUE(engine.log().contains(c.logged)) << engine.log().lines().back();
 }

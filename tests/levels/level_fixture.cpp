@@ -5,10 +5,10 @@
 
 #include "editor/main_view.h"
 #include "editor/rt_controller.h"
+#include "game/level_header.h"
 #include "levels/prev_created.h"
 #include "platform/store/store_system.h"
 #include "progress/loading.h"
-#include "progress/menu.h"
 
 namespace lr {
 
@@ -21,8 +21,8 @@ void resetStatics() {
     RTController::InventortList.clear();
     prevCreated::lvledit = false;
     prevCreated::overwriteLevelName.clear();
-    Menu::skyboxnumber = 1;
-    Menu::lvldistance = 0;
+    LevelHeader::skyboxnumber = 1;
+    LevelHeader::lvldistance = 0;
     Loading::levelName.clear();
     LevelParser::currentLevelName.clear();
     LevelParser::levelElements.clear();

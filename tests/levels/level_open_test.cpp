@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/main_view.h"
-#include "progress/menu.h"
+#include "game/level_header.h"
 #include "tests/levels/level_fixture.h"
 
 namespace lr {
@@ -34,8 +34,8 @@ TEST_P(LevelOpenTest, OpensPlacesMovesTheFinishAndRecords) {
     store().setText("123456", c.text);
     parser().openLevel("123456", true);
     ASSERT_TRUE(reachPlay());
-    EXPECT_EQ(Menu::skyboxnumber, c.sky);
-    EXPECT_EQ(Menu::lvldistance, c.distance);
+    EXPECT_EQ(LevelHeader::skyboxnumber, c.sky);
+    EXPECT_EQ(LevelHeader::lvldistance, c.distance);
     EXPECT_EQ(parser().spawnLevelPieces(), static_cast<int>(c.placed.size()));
     ASSERT_EQ(MainView::allobjs.size(), c.placed.size()) << placedNames();
     for (std::size_t i = 0; i < c.placed.size(); ++i) {
