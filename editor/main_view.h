@@ -2,18 +2,16 @@
 
 #include <vector>
 
-#include "platform/core/game_object.h"
-#include "platform/core/tracked.h"
+#include "game/placed_pieces.h"
 
 namespace lr {
 
-/// The editor view. For now only its list of placed pieces, which the level store writes from
-/// and reads into; the view's own behaviour arrives with the editor.
+/// The editor view. For now only its list of placed pieces under the view's name; the view's
+/// own behaviour arrives with the editor.
 class MainView {
 public:
-    /// The placed pieces in creation order: what a saved level holds. Lives for the whole
-    /// process; an entry whose object was destroyed reads null and is skipped by every reader.
-    static inline std::vector<Ref<GameObject>> allobjs;
+    /// The placed pieces in creation order (the list lives in game/placed_pieces.h).
+    static inline std::vector<Ref<GameObject>>& allobjs = PlacedPieces::allobjs;
 };
 
 }  // namespace lr

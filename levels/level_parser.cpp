@@ -1,8 +1,7 @@
 #include "levels/level_parser.h"
 
-#include "editor/main_view.h"
-#include "editor/rt_controller.h"
 #include "game/level_header.h"
+#include "game/placed_pieces.h"
 #include "game/run_choice.h"
 #include "levels/level_name_list.h"
 #include "levels/prev_created.h"
@@ -63,10 +62,10 @@ bool LevelParser::openLevelText(const std::string& levelName, std::string_view t
 }
 
 void LevelParser::clearPlacedPieces() {
-    for (const Ref<GameObject>& piece : MainView::allobjs) {
+    for (const Ref<GameObject>& piece : PlacedPieces::allobjs) {
         if (piece) engine().destroy(*piece);
     }
-    MainView::allobjs.clear();
+    PlacedPieces::allobjs.clear();
 }
 
 void LevelParser::readLevelHeader(const LevelDocument& level) {
@@ -111,8 +110,8 @@ bool LevelParser::placePiece(const LevelElement& element) {
     if (!made) return false;
     made->transform().setEulerAngles({0, 0, piece->rotz});
     made->setName(piece->name);
-    MainView::allobjs.emplace_back(made);
-    if (prevCreated::lvledit) RTController::InventortList.emplace_back(made);
+    PlacedPieces::allobjs.emplace_back(made);
+    if (prevCreated::lvledit) PlacedPieces::InventortList.emplace_back(made);
     return true;
 }
 
@@ -156,7 +155,7 @@ void LevelParser::saveLevel(bool localOnly) {
 
 std::string LevelParser::buildLevelXml() {
     std::vector<LevelPiece> pieces;
-    for (const Ref<GameObject>& ref : MainView::allobjs) {
+    for (const Ref<GameObject>& ref : PlacedPieces::allobjs) {
         const GameObject* piece = ref.get();
         if (!piece || piece->isDestroyed()) continue;
         pieces.push_back(
