@@ -164,6 +164,11 @@ void Boardupgrade::tapPowerUp(const PowerUp& kind) {
 }
 
 void Boardupgrade::BuyBoard(int n) {
+    if (n < 1 || n > kBoardCount) {
+        log().write("Boardupgrade: there is no board " + std::to_string(n) + " to buy (1 to " +
+                    std::to_string(kBoardCount) + ")");
+        return;
+    }
     const int price = boardPrices[static_cast<std::size_t>(n - 1)];
     const int coins = store().getInt(SavedKeys::CoinsKey, 0);
     if (coins < price) {

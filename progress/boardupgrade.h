@@ -29,6 +29,7 @@ public:
     static inline std::string realCharSelected;
 
     static constexpr float kTapReach = 200;
+    static constexpr int kBoardCount = 10;
     static constexpr const char* kOwnedSpriteName = "Unlock1";
     static const std::array<std::string, 11> boardNames;
     static const std::array<int, 10> boardPrices;
@@ -56,19 +57,41 @@ public:
     const HandlerTableBase* handlers() const override;
     std::string typeName() const override { return "Boardupgrade"; }
 
+    /// The coins the store's cash text shows, as last read from the store.
     int coinsShown() const { return coinsShown_; }
+    /// The price shown for the board in view; 0 when it is owned.
     int priceShown() const { return priceShown_; }
+    /// Whether the power-up stall is open over the board row.
     bool stallOpen() const { return stallOpen_; }
 
+    /// Acts on a tap on the object named `name`: "Next", "Previous", "Buy", "Stall", "Close",
+    /// "Storebar", "StoreClose", "Back" or a power-up's buy button. Other names do nothing.
+    /// It may load another scene ("Back", confirming a board).
     void HandleStoreTap(std::string_view name);
+    /// Buys board `n` (1 to 10) for boardPrices[n - 1] coins and marks it owned in "Boards";
+    /// short of coins it shows the no-cash pop-up and keeps everything as it was. An `n`
+    /// outside 1 to 10 is a log line and changes nothing.
     void BuyBoard(int n);
+    /// Shows the buy button locked or owned and the price of the board in view (`Count`),
+    /// and refreshes the coins.
     void ShowBoardLockState();
+    /// Shows each power-up's stored level (read as 0 to 5, with a log line for a stored value
+    /// outside) on its display and its buy button; a maxed button fades out.
     void ShowUpgradeLevels();
+    /// Raises `kind`'s stored level by one for upgradePrices[level] coins; a maxed power-up
+    /// stays as it is, and short of coins the no-cash pop-up shows and nothing changes.
     void UpgradePowerUp(const PowerUp& kind);
+    /// Slides the "No Cash" pop-up in, and out again 1.25 s later.
     void ShowNoCash();
+    /// Reads the stored coins (0, with a log line, for a stored text) and shows them.
     void RefreshCoins();
+    /// An owned board was confirmed in a race: the step the game-mode screen chose runs; an
+    /// invitation race sends the chosen rider now and again a second later.
     void StartRace();
+    /// Writes the first-run lives, boards and power-up levels where the store has none;
+    /// keys already there keep their values.
     void SetStoreDefaults();
+    /// Queues "oppchar_" + `charSelected` for the other riders; scheduled by name.
     void sendagain();
 
 private:

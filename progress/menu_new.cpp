@@ -182,7 +182,15 @@ void Menu_New::showName(int n) {
         showText(Chractername.get(), characterNames[static_cast<std::size_t>(n)]);
 }
 
+bool Menu_New::isRider(int n) {
+    if (n >= 1 && n <= kRiderCount) return true;
+    log().write("Menu_New: there is no rider " + std::to_string(n) + " (1 to " +
+                std::to_string(kRiderCount) + ")");
+    return false;
+}
+
 void Menu_New::ShowLockState(int n) {
+    if (!isRider(n)) return;
     const std::string owned = store().getText(SavedKeys::CharactersKey);
     if (SavedKeys::flagSet(owned, n - 1)) {
         log().write("Unlock");
@@ -197,6 +205,7 @@ void Menu_New::ShowLockState(int n) {
 }
 
 void Menu_New::BuyCharacter(int n) {
+    if (!isRider(n)) return;
     const int price = characterPrices[static_cast<std::size_t>(n - 1)];
     const int coins = store().getInt(SavedKeys::CoinsKey, 0);
     if (coins < price) {

@@ -28,6 +28,7 @@ public:
     static inline int& myIndex = RunChoice::myIndex;
 
     static constexpr float kTapReach = 200;
+    static constexpr int kRiderCount = 10;
     static constexpr const char* kLockedSpriteName = "Lock";
     static const std::array<std::string, 11> characterNames;
     static const std::array<int, 10> characterPrices;
@@ -53,15 +54,31 @@ public:
 
     /// "menu" (title), "selChar" (carousel) or "sett" (settings over the carousel).
     const std::string& menuState() const { return menuState_; }
+    /// The coins the carousel's cash text shows, as last read from the store.
     int coinsShown() const { return coinsShown_; }
+    /// The price shown for the rider in view; 0 when it is owned.
     int priceShown() const { return priceShown_; }
 
+    /// Acts on a tap on the object named `name`, as the screen in view allows: "Menuplay" on
+    /// the title; "UpgradeSettings", "UpgradeBuy", "UpgradeNext", "UpgradePrevious" and
+    /// "upgradeBack" on the carousel; "SettingsClose" in the settings; "Soundoff",
+    /// "Storebar", "StoreClose" and "Moregames" anywhere. Other names do nothing. Confirming
+    /// an owned rider starts a match, which loads another scene.
     void HandleTap(std::string_view name);
+    /// Shows the buy button locked or owned and the price of rider `n` (1 to 10). An `n`
+    /// outside is a log line and changes nothing.
     void ShowLockState(int n);
+    /// Buys rider `n` (1 to 10) for characterPrices[n - 1] coins and marks it owned in
+    /// "Characters11111"; short of coins it shows the no-cash pop-up and keeps everything as
+    /// it was. An `n` outside 1 to 10 is a log line and changes nothing.
     void BuyCharacter(int n);
+    /// Glides every rider model to its place in the carousel around the chosen one (`myIndex`).
     void LayOutCharacters();
+    /// Shows rider model `n` (1-based) and hides the others.
     void ShowOnlySelected(int n);
+    /// Slides the "No Cash" pop-up in, and out again a second later.
     void ShowNoCash();
+    /// Reads the stored coins (0, with a log line, for a stored text) and shows them.
     void RefreshCoins();
 
 private:
@@ -77,6 +94,8 @@ private:
     void goBackOneScreen();
     void showSelectMarkers(bool shown);
     void showName(int n);
+    /// Whether `n` names a rider (1 to kRiderCount); a log line when not.
+    bool isRider(int n);
 
     // The tween tables (menu_new_tweens.cpp).
     void runTitleOpens();

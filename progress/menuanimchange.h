@@ -21,7 +21,10 @@ public:
     const HandlerTableBase* handlers() const override;
     std::string typeName() const override { return "Menuanimchange"; }
 
+    /// Plays one of the three idle moves (or none) on both animators, and settles them a
+    /// second later; a disabled component does nothing. Scheduled every kEverySeconds.
     void pickMove();
+    /// Puts both animators back to the rest pose ("Count" 0).
     void settle();
 
 private:

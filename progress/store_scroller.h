@@ -32,7 +32,11 @@ public:
     void onDestroy() override;
     std::string typeName() const override { return "StoreScroller"; }
 
+    /// Shows the panel with a grow-and-fade from half size; does nothing while the scroller is
+    /// still tweening or without a panel.
     void OpenStore();
+    /// Hides the panel at once, cutting its tweens short; a panel whose scroller still tweens
+    /// stays shown.
     void CloseStore();
 
 private:

@@ -17,6 +17,7 @@ class UrlOpener : public EngineSystem {
 public:
     /// Opens `address` when it is an http(s) address; otherwise logs why not.
     void open(const std::string& address, Log& log);
+    /// Every address opened so far (let through and launched), oldest first.
     const std::vector<std::string>& opened() const { return opened_; }
 
 protected:

@@ -83,6 +83,21 @@ TEST_F(MenuSceneTest, BuyingARiderNeedsItsWholePriceAndLeavesTheRest) {
     }
 }
 
+TEST_F(MenuSceneTest, ARiderNumberOutsideOneToTenIsALogLineAndChangesNothing) {
+    store().setInt(SavedKeys::CoinsKey, 50000);
+    openCarousel();
+    const std::string sprite = buySprite();
+    for (int n : {0, 11}) {
+        SCOPED_TRACE(n);
+        menu().BuyCharacter(n);
+        menu().ShowLockState(n);
+        EXPECT_TRUE(engine->log().contains("there is no rider " + std::to_string(n)));
+        EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), 50000);
+        EXPECT_EQ(store().getText(SavedKeys::CharactersKey), "1000000000");
+        EXPECT_EQ(buySprite(), sprite);
+    }
+}
+
 TEST_F(MenuSceneTest, StepsPastEitherEndKeepTheRiderButStillRedoTheLayout) {
     openCarousel();
     // Knock the chosen rider off its spot: only a fresh layout puts it back.

@@ -99,6 +99,20 @@ TEST_F(UpgradeSceneTest, WithoutTheCoinsNothingIsBoughtAndThePopUpRuns) {
     EXPECT_NEAR(popupY(), 0.89f, 0.01f);
 }
 
+TEST_F(UpgradeSceneTest, ABoardNumberOutsideOneToTenIsALogLineAndBuysNothing) {
+    store().setInt(SavedKeys::CoinsKey, 50000);
+    openStore();
+    for (int n : {0, 11, -3}) {
+        SCOPED_TRACE(n);
+        shop().BuyBoard(n);
+        EXPECT_TRUE(engine->log().contains("there is no board " + std::to_string(n) + " to buy"));
+        EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), 50000);
+        EXPECT_EQ(store().getText(SavedKeys::BoardsKey), "1000000000");
+    }
+    shop().BuyBoard(10);
+    EXPECT_EQ(store().getText(SavedKeys::BoardsKey), "1000000001") << "10 is the last board";
+}
+
 TEST_F(UpgradeSceneTest, BuyingABoardThenBuyOnItRidesItThroughTheRelay) {
     store().setInt(SavedKeys::CoinsKey, 2000);
     openStore();
