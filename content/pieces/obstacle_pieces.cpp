@@ -54,7 +54,7 @@ GameObject& curve90(Engine& engine) {
             parts.solidBox(piece, "Wall", kCrash, p::kObstacleLayer,
                            {kRadius - kRadius * std::cos(a), 1.75f, kRadius * std::sin(a)},
                            {1, 3.5f, 2.4f}, i % 2 ? art.obstacle : art.obstacleDark);
-        run.transform().setLocalEulerAngles({0, -a * 180 / kPi, 0});
+        run.transform().setLocalEulerAngles({0, a * 180 / kPi, 0});
     }
     return piece;
 }
