@@ -1,13 +1,12 @@
 #include "app/levelserver/level_routes.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <exception>
 #include <nlohmann/json.hpp>
 
 #include "app/levelserver/level_name.h"
 #include "app/levelserver/level_text.h"
+#include "app/levelserver/multipart_form.h"
 #include "app/levelserver/owner_token.h"
 #include "app/levelserver/server_log.h"
 
@@ -18,20 +17,35 @@ namespace {
 constexpr std::size_t kMaxPageDigits = 9;
 constexpr std::size_t kMaxEmailLength = 254;
 
-void answer(httplib::Response& res, int status, const std::string& line) {
+void answer(HttpResponse& res, int status, const std::string& line) {
     res.status = status;
-    res.set_content(line + "\n", "text/plain");
+    res.body = line + "\n";
+    res.contentType = "text/plain";
 }
 
-void answerExact(httplib::Response& res, const std::string& body) {
+void answerExact(HttpResponse& res, const std::string& body) {
     res.status = 200;
-    res.set_content(body, "text/plain");
+    res.body = body;
+    res.contentType = "text/plain";
 }
 
 // One query parameter that must be there exactly once.
-std::optional<std::string> single(const httplib::Request& req, const char* key) {
-    if (req.get_param_value_count(key) != 1) return std::nullopt;
-    return req.get_param_value(key);
+std::optional<std::string> single(const HttpRequest& req, const char* key) {
+    if (req.paramCount(key) != 1) return std::nullopt;
+    return req.param(key);
+}
+
+// The parts of a form field that must be there exactly once, or nothing.
+const FormPart* onlyPart(const std::vector<FormPart>& parts, std::string_view name,
+                         std::size_t& count) {
+    const FormPart* found = nullptr;
+    count = 0;
+    for (const FormPart& part : parts) {
+        if (part.name != name) continue;
+        ++count;
+        found = &part;
+    }
+    return count == 1 ? found : nullptr;
 }
 
 std::optional<std::int64_t> pageNumber(const std::string& text) {
@@ -82,52 +96,24 @@ LevelRoutes::LevelRoutes(LevelStore& store, const ServerConfig& config, ServerCl
       listPath_(config.basePath + "list_new.php"),
       dailyPath_(config.basePath + "dailychanllenge.php") {}
 
-void LevelRoutes::install(httplib::Server& server) {
-    // GETs are answered before httplib's regex routing: the paths are fixed strings, and the
-    // level fetch is the hot path. A GET that carries a body falls through to the regular
-    // handler so httplib reads (and discards) the body and the connection stays in step.
-    server.set_pre_routing_handler([this](const Request& req, Response& res) {
-        const bool get = req.method == "GET" || req.method == "HEAD";
-        if (!get || req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
-            return httplib::Server::HandlerResponse::Unhandled;
-        if (!routeGet(req, res)) answer(res, 404, "not found");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server.Get(".*", [this](const Request& req, Response& res) {
-        if (!routeGet(req, res)) answer(res, 404, "not found");
-    });
-    server.Post(".*", [this](const Request& req, Response& res) {
-        if (req.path == uploadPath_) {
-            upload(req, res);
-        } else {
-            answer(res, 404, "not found");
-        }
-    });
-    server.set_error_handler([](const Request&, Response& res) {
-        if (!res.body.empty()) return;
-        if (res.status == 413) {
-            answer(res, 413, "request too large: a level text may be at most 256 KiB");
-        } else {
-            answer(res, res.status, "request refused with status " + std::to_string(res.status));
-        }
-    });
-    server.set_exception_handler([](const Request& req, Response& res, std::exception_ptr ep) {
-        std::string what = "unknown exception";
-        try {
-            std::rethrow_exception(ep);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-        ServerLog::line("error: " + req.method + " " + req.path + ": " + what);
+void LevelRoutes::handle(const Request& req, Response& res) {
+    try {
+        route(req, res);
+    } catch (const std::exception& e) {
+        ServerLog::line("error: " + req.method + " " + req.path + ": " + e.what());
         answer(res, 500, "internal error; the request changed nothing");
-    });
-    if (config_.accessLog) {
-        // The path only: query strings carry e-mail fields, and bodies carry owner tokens.
-        server.set_logger([](const Request& req, const Response& res) {
-            ServerLog::line(req.remote_addr + " " + req.method + " " + req.path + " " +
-                            std::to_string(res.status) + " " + std::to_string(res.body.size()));
-        });
+    }
+}
+
+void LevelRoutes::route(const Request& req, Response& res) {
+    if (req.method == "GET" || req.method == "HEAD") {
+        if (!routeGet(req, res)) answer(res, 404, "not found");
+    } else if (req.method == "POST" && req.path == uploadPath_) {
+        upload(req, res);
+    } else if (req.method == "POST") {
+        answer(res, 404, "not found");
+    } else {
+        answer(res, 405, "method not allowed: the level server takes GET, HEAD and POST");
     }
 }
 
@@ -168,72 +154,76 @@ void LevelRoutes::fetchLevel(const std::string& fileName, Response& res) {
         return;
     }
     res.status = 200;
-    res.set_content(std::move(*text), "text/xml");
+    res.body = std::move(*text);
+    res.contentType = "text/xml";
 }
 
 bool LevelRoutes::admit(const Request& req, Response& res) {
-    if (limiter_.allow(req.remote_addr, clock_.steadyMs())) return true;
-    ServerLog::line("rate limit: " + req.remote_addr + " " + req.path);
+    if (limiter_.allow(req.remoteAddr, clock_.steadyMs())) return true;
+    ServerLog::line("rate limit: " + req.remoteAddr + " " + req.path);
     answer(res, 429, "too many uploads and registrations from this address; wait a minute");
     return false;
 }
 
 void LevelRoutes::upload(const Request& req, Response& res) {
     if (!admit(req, res)) return;
-    if (!req.is_multipart_form_data()) {
+    const std::optional<std::vector<FormPart>> form =
+        parseMultipartForm(req.header("Content-Type").value_or(""), req.body);
+    if (!form) {
         answer(res, 400, "an upload must be a multipart form");
         return;
     }
-    if (req.files.count("action") != 1 || req.get_file_value("action").content != "Upload Data") {
+    std::size_t count = 0;
+    const FormPart* action = onlyPart(*form, "action", count);
+    if (!action || action->content != "Upload Data") {
         answer(res, 400, "the form needs the field action with the value Upload Data");
         return;
     }
-    if (req.files.count("fileUpload") != 1) {
+    const FormPart* file = onlyPart(*form, "fileUpload", count);
+    if (!file) {
         answer(res, 400, "the form needs exactly one file field fileUpload");
         return;
     }
-    const httplib::MultipartFormData file = req.get_file_value("fileUpload");
-    const std::optional<std::string> name = levelNameFromFileName(file.filename);
+    const std::optional<std::string> name = levelNameFromFileName(file->filename);
     if (!name) {
         answer(res, 400, "bad file name: use 1 to 64 letters, digits, - or _ followed by .xml");
         return;
     }
-    if (file.content.size() > kMaxLevelTextBytes) {
+    if (file->content.size() > kMaxLevelTextBytes) {
         answer(res, 413, "level text too large: at most 256 KiB");
         return;
     }
-    if (!isXmlType(file.content_type)) {
+    if (!isXmlType(file->contentType)) {
         answer(res, 400, "the file must be sent as text/xml");
         return;
     }
-    if (std::optional<std::string> bad = checkLevelText(file.content)) {
+    if (std::optional<std::string> bad = checkLevelText(file->content)) {
         answer(res, 400, "not a level: " + *bad);
         return;
     }
     std::string ownerHash;
-    const std::size_t owners = req.files.count("owner");
-    if (owners > 1) {
+    const FormPart* owner = onlyPart(*form, "owner", count);
+    if (count > 1) {
         answer(res, 400, "the form may carry one owner field only");
         return;
     }
-    if (owners == 1) {
-        const std::string token = req.get_file_value("owner").content;
-        if (!isValidOwnerToken(token)) {
+    if (owner) {
+        if (!isValidOwnerToken(owner->content)) {
             answer(res, 400, "the owner token must be 16 to 256 printable characters");
             return;
         }
-        ownerHash = hashOwnerToken(token);
+        ownerHash = hashOwnerToken(owner->content);
     } else {
         ownerHash = anonymousOwnerHash();
     }
-    if (store_.upload(*name, ownerHash, file.content, clock_.unixSeconds()) ==
+    if (store_.upload(*name, ownerHash, file->content, clock_.unixSeconds()) ==
         UploadOutcome::ForeignOwner) {
         ServerLog::line("upload refused: " + *name + " belongs to another owner");
         answer(res, 409,
                "the level name " + *name + " belongs to another player; save it under a new name");
         return;
     }
-    ServerLog::line("upload stored: " + *name + " (" + std::to_string(file.content.size()) +
+    ServerLog::line("upload stored: " + *name + " (" + std::to_string(file->content.size()) +
                     " bytes)");
     answerExact(res, "success");
 }
@@ -283,7 +273,8 @@ void LevelRoutes::listPage(const Request& req, Response& res) {
                        {"stars", std::to_string(level.stars)}});
     }
     res.status = 200;
-    res.set_content(nlohmann::ordered_json{{"alldata", std::move(all)}}.dump(), "application/json");
+    res.body = nlohmann::ordered_json{{"alldata", std::move(all)}}.dump();
+    res.contentType = "application/json";
 }
 
 void LevelRoutes::dailyChallenge(Response& res) {

@@ -5,15 +5,10 @@
 #include <mutex>
 #include <string>
 
+#include "app/levelserver/http_message.h"
 #include "app/levelserver/level_store.h"
 #include "app/levelserver/rate_limiter.h"
 #include "app/levelserver/server_config.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace lr::levelserver {
 
@@ -34,12 +29,15 @@ public:
 
     LevelRoutes(LevelStore& store, const ServerConfig& config, ServerClock clock);
 
-    /// Attaches the routes to `server`. The routes must outlive its use.
-    void install(httplib::Server& server);
+    /// Answers one request. Safe from many threads at once; never throws (a failing store
+    /// gives 500 and a log line).
+    void handle(const HttpRequest& req, HttpResponse& res);
 
 private:
-    using Request = httplib::Request;
-    using Response = httplib::Response;
+    using Request = HttpRequest;
+    using Response = HttpResponse;
+
+    void route(const Request& req, Response& res);
 
     /// GET and HEAD, dispatched by plain path comparison; false for a path that is not ours.
     bool routeGet(const Request& req, Response& res);

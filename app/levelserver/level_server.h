@@ -1,16 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string>
 
+#include "app/levelserver/http_server.h"
 #include "app/levelserver/level_routes.h"
 #include "app/levelserver/level_store.h"
 #include "app/levelserver/server_config.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace lr::levelserver {
 
@@ -31,8 +27,10 @@ public:
     int port() const { return port_; }
     /// Serves until stop(); returns once every request being handled has been answered.
     void run();
-    /// Stops accepting; safe from any thread.
+    /// Stops accepting and ends every connection within two seconds; safe from any thread.
     void stop();
+    /// Connections open now.
+    int openConnections() const { return http_->openConnections(); }
 
     LevelStore& store() { return *store_; }
 
@@ -40,12 +38,8 @@ private:
     ServerConfig config_;
     std::unique_ptr<LevelStore> store_;
     std::unique_ptr<LevelRoutes> routes_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpServer> http_;
     int port_ = 0;
-    int listenSocket_ = -1;
-    std::atomic<bool> entered_ = false;
-    std::atomic<bool> finished_ = false;
-    std::atomic<bool> stopRequested_ = false;
 };
 
 /// Opens the store a config names.

@@ -17,8 +17,12 @@ struct ServerConfig {
     std::string db;                 ///< a postgresql:// URI, or empty for SQLite
     double uploadsPerMinute = 30;   ///< per address, uploads and registrations together
     double uploadBurst = 20;
-    int threads = 64;  ///< worker threads, i.e. connections served at once
+    int threads = 8;  ///< threads running every connection's I/O and the routes
     bool accessLog = true;
+    int maxConnections = 4096;          ///< open at once
+    int maxConnectionsPerAddress = 64;  ///< open at once from one address
+    int idleTimeoutMs = 15000;          ///< a keep-alive connection waiting for its next request
+    int requestTimeoutMs = 10000;       ///< a request's first byte to its last
 };
 
 /// The flags' help text.
