@@ -1,5 +1,7 @@
 #include "app/levelserver/level_routes.h"
 
+#include <sys/statvfs.h>
+
 #include <chrono>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -91,6 +93,9 @@ LevelRoutes::LevelRoutes(LevelStore& store, const ServerConfig& config, ServerCl
       config_(config),
       clock_(std::move(clock)),
       limiter_(config.uploadsPerMinute, config.uploadBurst),
+      fetchLimiter_(config.fetchesPerMinute, config.fetchBurst),
+      playLimiter_(config.playsPerMinute, config.playBurst),
+      missLimiter_(config.missesPerMinute, config.missBurst),
       uploadPath_(config.basePath + "uploadxml.php"),
       registerPath_(config.basePath + "register.php"),
       listPath_(config.basePath + "list_new.php"),
@@ -132,7 +137,7 @@ bool LevelRoutes::routeGet(const Request& req, Response& res) {
         } else if (path == dailyPath_) {
             dailyChallenge(res);
         } else if (rest.ends_with(".xml")) {
-            fetchLevel(rest, res);
+            fetchLevel(req, rest, res);
         } else {
             return false;
         }
@@ -142,7 +147,8 @@ bool LevelRoutes::routeGet(const Request& req, Response& res) {
     return true;
 }
 
-void LevelRoutes::fetchLevel(const std::string& fileName, Response& res) {
+void LevelRoutes::fetchLevel(const Request& req, const std::string& fileName, Response& res) {
+    if (!admitRead(req, res, fetchLimiter_)) return;
     const std::optional<std::string> name = levelNameFromFileName(fileName);
     if (!name) {
         answer(res, 400, "bad level name: use 1 to 64 letters, digits, - or _ before .xml");
@@ -150,6 +156,7 @@ void LevelRoutes::fetchLevel(const std::string& fileName, Response& res) {
     }
     std::optional<std::string> text = store_.latestText(*name);
     if (!text) {
+        countMiss(req);
         answer(res, 404, "no level " + *name + " has been uploaded");
         return;
     }
@@ -159,10 +166,47 @@ void LevelRoutes::fetchLevel(const std::string& fileName, Response& res) {
 }
 
 bool LevelRoutes::admit(const Request& req, Response& res) {
-    if (limiter_.allow(req.remoteAddr, clock_.steadyMs())) return true;
-    ServerLog::line("rate limit: " + req.remoteAddr + " " + req.path);
+    const std::string address = clientAddress(req);
+    if (limiter_.allow(address, clock_.steadyMs())) return true;
+    ServerLog::line("rate limit: " + address + " " + req.path);
     answer(res, 429, "too many uploads and registrations from this address; wait a minute");
     return false;
+}
+
+bool LevelRoutes::admitRead(const Request& req, Response& res, RateLimiter& limiter) {
+    const std::string address = clientAddress(req);
+    const std::int64_t now = clock_.steadyMs();
+    if (!missLimiter_.hasToken(address, now)) {
+        ServerLog::line("rate limit (misses): " + address + " " + req.path);
+        answer(res, 429, "too many requests for levels that do not exist; wait a minute");
+        return false;
+    }
+    if (limiter.allow(address, now)) return true;
+    ServerLog::line("rate limit (reads): " + address + " " + req.path);
+    answer(res, 429, "too many requests from this address; wait a minute");
+    return false;
+}
+
+void LevelRoutes::countMiss(const Request& req) {
+    missLimiter_.allow(clientAddress(req), clock_.steadyMs());
+}
+
+std::string LevelRoutes::clientAddress(const Request& req) const {
+    // Behind a proxy every peer is the proxy; only its own word (from loopback) is taken.
+    if (config_.behindProxy && (req.remoteAddr == "127.0.0.1" || req.remoteAddr == "::1")) {
+        if (auto real = req.header("X-Real-IP"); real && !real->empty() && real->size() <= 45)
+            return std::string(*real);
+    }
+    return req.remoteAddr;
+}
+
+bool LevelRoutes::diskHasRoom() const {
+    if (!config_.db.empty() || config_.minFreeDiskBytes <= 0) return true;
+    struct statvfs fs {};
+    if (statvfs(config_.dataDir.c_str(), &fs) != 0) return false;
+    const auto free =
+        static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+    return free >= config_.minFreeDiskBytes;
 }
 
 void LevelRoutes::upload(const Request& req, Response& res) {
@@ -216,11 +260,17 @@ void LevelRoutes::upload(const Request& req, Response& res) {
     } else {
         ownerHash = anonymousOwnerHash();
     }
-    if (store_.upload(*name, ownerHash, file->content, clock_.unixSeconds()) ==
-        UploadOutcome::ForeignOwner) {
+    const UploadOutcome outcome =
+        store_.upload(*name, ownerHash, file->content, clock_.unixSeconds(), config_.maxOwnerBytes);
+    if (outcome == UploadOutcome::ForeignOwner) {
         ServerLog::line("upload refused: " + *name + " belongs to another owner");
         answer(res, 409,
                "the level name " + *name + " belongs to another player; save it under a new name");
+        return;
+    }
+    if (outcome == UploadOutcome::OwnerFull) {
+        ServerLog::line("upload refused: " + *name + ": its owner's storage is full");
+        answer(res, 507, "your levels fill the storage this server gives one player");
         return;
     }
     ServerLog::line("upload stored: " + *name + " (" + std::to_string(file->content.size()) +
@@ -250,9 +300,28 @@ void LevelRoutes::registerLevel(const Request& req, Response& res) {
         answer(res, 400, "bad emailid: at most 254 printable characters without spaces");
         return;
     }
-    if (store_.registerLevel(*name, *uname, *emailid, clock_.unixSeconds()) ==
-        RegisterOutcome::UnknownLevel) {
+    std::string ownerHash;
+    if (req.paramCount("owner") > 1) {
+        answer(res, 400, "a registration may carry one owner token only");
+        return;
+    }
+    if (req.paramCount("owner") == 1) {
+        const std::string token = req.param("owner");
+        if (!isValidOwnerToken(token)) {
+            answer(res, 400, "the owner token must be 16 to 256 printable characters");
+            return;
+        }
+        ownerHash = hashOwnerToken(token);
+    }
+    const RegisterOutcome outcome =
+        store_.registerLevel(*name, *uname, *emailid, clock_.unixSeconds(), ownerHash);
+    if (outcome == RegisterOutcome::UnknownLevel) {
         answer(res, 404, "no level " + *name + " has been uploaded; upload it first");
+        return;
+    }
+    if (outcome == RegisterOutcome::ForeignOwner) {
+        ServerLog::line("registration refused: " + *name + " was uploaded by another owner");
+        answer(res, 403, "the level " + *name + " was uploaded by another player");
         return;
     }
     answerExact(res, "success");
@@ -300,6 +369,7 @@ void LevelRoutes::dailyChallenge(Response& res) {
 }
 
 void LevelRoutes::countPlay(const Request& req, Response& res) {
+    if (!admitRead(req, res, playLimiter_)) return;
     const auto levelname = single(req, "levelname");
     const std::optional<std::string> name =
         levelname ? canonicalLevelName(*levelname) : std::nullopt;
@@ -308,6 +378,7 @@ void LevelRoutes::countPlay(const Request& req, Response& res) {
         return;
     }
     if (!store_.countPlay(*name)) {
+        countMiss(req);
         answer(res, 404, "no level " + *name + " has been uploaded");
         return;
     }
@@ -315,10 +386,16 @@ void LevelRoutes::countPlay(const Request& req, Response& res) {
 }
 
 void LevelRoutes::health(Response& res) {
-    if (store_.healthy()) {
+    std::lock_guard lock(healthMutex_);
+    const std::int64_t now = clock_.steadyMs();
+    if (healthCheckedMs_ < 0 || now - healthCheckedMs_ >= 1000) {
+        healthOk_ = diskHasRoom() && store_.healthy();
+        healthCheckedMs_ = now;
+    }
+    if (healthOk_) {
         answer(res, 200, "ok");
     } else {
-        answer(res, 503, "database unavailable");
+        answer(res, 503, "database unavailable: it cannot be written or its disk is nearly full");
     }
 }
 

@@ -41,7 +41,7 @@ private:
 
     /// GET and HEAD, dispatched by plain path comparison; false for a path that is not ours.
     bool routeGet(const Request& req, Response& res);
-    void fetchLevel(const std::string& name, Response& res);
+    void fetchLevel(const Request& req, const std::string& name, Response& res);
     void upload(const Request& req, Response& res);
     void registerLevel(const Request& req, Response& res);
     void listPage(const Request& req, Response& res);
@@ -51,11 +51,28 @@ private:
 
     /// Takes a rate-limit token for the request's address; answers 429 when there is none.
     bool admit(const Request& req, Response& res);
+    /// The same for reads: a token from `limiter`, and none answered 404 lately beyond the
+    /// budget of misses.
+    bool admitRead(const Request& req, Response& res, RateLimiter& limiter);
+    /// Draws on the miss budget after an answer of 404.
+    void countMiss(const Request& req);
+    /// The client's address: the peer's, or the proxy's X-Real-IP when configured so.
+    std::string clientAddress(const Request& req) const;
+    bool diskHasRoom() const;
 
     LevelStore& store_;
     ServerConfig config_;
     ServerClock clock_;
     RateLimiter limiter_;
+    RateLimiter fetchLimiter_;
+    RateLimiter playLimiter_;
+    RateLimiter missLimiter_;
+
+    // The health probe writes a row; its answer is kept for a second so probes cannot become
+    // a stream of disk syncs.
+    std::mutex healthMutex_;
+    std::int64_t healthCheckedMs_ = -1;
+    bool healthOk_ = false;
     std::string uploadPath_;
     std::string registerPath_;
     std::string listPath_;

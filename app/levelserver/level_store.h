@@ -19,12 +19,21 @@ struct ListedLevel {
 enum class UploadOutcome {
     Stored,        ///< a new revision was committed
     ForeignOwner,  ///< the name belongs to another owner; nothing changed
+    OwnerFull,     ///< the owner's stored texts would pass its storage cap; nothing changed
 };
 
 enum class RegisterOutcome {
     Recorded,      ///< the registration was committed
     UnknownLevel,  ///< no upload of that name exists; nothing changed
+    ForeignOwner,  ///< the level was uploaded with another owner token; nothing changed
 };
+
+/// Revisions kept of each level besides the registered ones: older ones are pruned as new
+/// ones come, so one owner re-uploading a name cannot fill the disk.
+inline constexpr int kKeptRevisions = 20;
+
+/// Owner hashes of uploads sent without a token start so (see anonymousOwnerHash()).
+inline constexpr std::string_view kAnonymousOwnerPrefix = "anon-";
 
 /// Where levels, registrations and play counts are kept. Every call is one transaction that
 /// is committed (durably) before it returns, so an answer sent after a call never promises
@@ -37,9 +46,13 @@ public:
     virtual ~LevelStore() = default;
 
     /// Adds a revision of `name`. The first upload of a name makes `ownerHash` its owner;
-    /// later uploads must bring the same hash.
+    /// later uploads must bring the same hash. Prunes the level's revisions to the newest
+    /// kKeptRevisions plus every one that was current at a registration. Refuses (OwnerFull)
+    /// when the owner's stored texts would then pass `maxOwnerBytes` (0: no cap; tokenless
+    /// owners, one revision each, are not capped).
     virtual UploadOutcome upload(std::string_view name, std::string_view ownerHash,
-                                 std::string_view text, std::int64_t nowUnix) = 0;
+                                 std::string_view text, std::int64_t nowUnix,
+                                 std::int64_t maxOwnerBytes = 0) = 0;
 
     /// The newest revision's text.
     virtual std::optional<std::string> latestText(std::string_view name) = 0;
@@ -47,8 +60,14 @@ public:
     /// Records a registration. The first registration of a level puts it in the list under
     /// that user name; later ones are recorded but keep the level's place and name, so the
     /// list's order stays fixed while clients page through it.
+    ///
+    /// A level uploaded with an owner token may be registered only by the same owner:
+    /// `ownerHash` is the hash of the token the registration brought, empty when it brought
+    /// none. Levels uploaded without a token may be registered by anyone. The revision current
+    /// at a registration is kept from pruning.
     virtual RegisterOutcome registerLevel(std::string_view name, std::string_view uname,
-                                          std::string_view emailid, std::int64_t nowUnix) = 0;
+                                          std::string_view emailid, std::int64_t nowUnix,
+                                          std::string_view ownerHash = {}) = 0;
 
     /// Registered levels, newest registration first, `pageSize` per page, page 0 first.
     virtual std::vector<ListedLevel> listPage(std::int64_t page, int pageSize) = 0;
@@ -61,7 +80,7 @@ public:
     /// Adds one play to an uploaded level; false when there is no such level.
     virtual bool countPlay(std::string_view name) = 0;
 
-    /// Whether the database answers.
+    /// Whether the database takes a write now (one small committed row).
     virtual bool healthy() = 0;
 
     /// How many revisions are stored (of one name, or of all when empty). For tests, the
@@ -69,6 +88,12 @@ public:
     virtual std::int64_t revisionCount(std::string_view name) = 0;
     virtual std::int64_t registrationCount() = 0;
 };
+
+/// Whether a registration bringing `presented` (a token's hash, or empty) may register a level
+/// whose owner is `levelOwner`.
+inline bool mayRegister(std::string_view levelOwner, std::string_view presented) {
+    return levelOwner.starts_with(kAnonymousOwnerPrefix) || levelOwner == presented;
+}
 
 /// Which registered level is the daily one: a fixed mix of the day number, so the pick looks
 /// random from day to day yet needs no shared random state between processes.

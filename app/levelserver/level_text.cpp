@@ -113,22 +113,31 @@ std::optional<std::string> checkSkyno(const pugi::xml_node& root) {
     return std::nullopt;
 }
 
+// Comments and processing instructions, which readers skip inside the root.
+bool isMarkup(const pugi::xml_node& node) {
+    return node.type() == pugi::node_comment || node.type() == pugi::node_pi;
+}
+
 std::optional<std::string> checkPiece(const pugi::xml_node& el, std::size_t index) {
     const std::string where = "piece " + std::to_string(index + 1);
-    if (el.first_child()) return where + " must be an empty el element";
+    for (const pugi::xml_node& child : el.children()) {
+        if (!isMarkup(child)) return where + " must be an empty el element";
+    }
     int attributes = 0;
     for (const pugi::xml_attribute& a : el.attributes()) {
         const std::string_view key = a.name();
-        if (key != "name" && key != "xx" && key != "yy" && key != "rotz")
+        if (key != "name" && key != "xx" && key != "yy" && key != "rotz" && key != "zz")
             return where + " has an unknown attribute";
         ++attributes;
     }
-    if (attributes != 4 || !el.attribute("name") || !el.attribute("xx") || !el.attribute("yy") ||
-        !el.attribute("rotz"))
-        return where + " needs exactly the attributes name, xx, yy and rotz";
+    const int expected = el.attribute("zz") ? 5 : 4;
+    if (attributes != expected || !el.attribute("name") || !el.attribute("xx") ||
+        !el.attribute("yy") || !el.attribute("rotz"))
+        return where + " needs exactly the attributes name, xx, yy and rotz (and optionally zz)";
     if (!isPieceName(el.attribute("name").value()))
         return where + " has a name other than 1 to 64 letters, digits, - or _";
-    for (const char* key : {"xx", "yy", "rotz"}) {
+    for (const char* key : {"xx", "yy", "rotz", "zz"}) {
+        if (!el.attribute(key)) continue;
         if (!isDecimalNumber(el.attribute(key).value()))
             return where + " has a " + key + " that is not a finite decimal number";
     }
@@ -142,12 +151,15 @@ std::optional<std::string> checkLevelText(std::string_view text) {
     if (!isValidUtf8(text)) return "the level text is not UTF-8";
 
     pugi::xml_document doc;
-    // Default parsing skips comments, processing instructions and the declaration, and pugixml
-    // never expands entities beyond the five predefined ones, so no DTD tricks get through.
-    // Without parse_fragment pugixml silently drops text before and after the root element,
-    // so "<levels .../>junk" would pass; as a fragment that text becomes a node we refuse.
-    const pugi::xml_parse_result parsed = doc.load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+    // Comments, processing instructions and the declaration are kept as nodes so that any of
+    // them outside the root can be refused (only a leading declaration may stand there);
+    // pugixml never expands entities beyond the five predefined ones, so no DTD tricks get
+    // through. Without parse_fragment pugixml silently drops text before and after the root
+    // element, so "<levels .../>junk" would pass; as a fragment that text becomes a node.
+    const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_comments |
+                             pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!parsed) return std::string("the level text is not XML: ") + parsed.description();
 
     pugi::xml_node root;
@@ -155,8 +167,12 @@ std::optional<std::string> checkLevelText(std::string_view text) {
         if (node.type() == pugi::node_element) {
             if (root) return "the level text has more than one root element";
             root = node;
+        } else if (node.type() == pugi::node_declaration && node == doc.first_child()) {
+            continue;
         } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
             return "the level text has text outside its root element";
+        } else {
+            return "the level text has a comment, instruction or DOCTYPE outside its root element";
         }
     }
     if (!root || std::string_view(root.name()) != "levels")
@@ -169,6 +185,7 @@ std::optional<std::string> checkLevelText(std::string_view text) {
 
     std::size_t index = 0;
     for (const pugi::xml_node& child : root.children()) {
+        if (isMarkup(child)) continue;
         if (child.type() != pugi::node_element || std::string_view(child.name()) != "el")
             return "the levels element may hold only el elements";
         if (auto bad = checkPiece(child, index)) return bad;

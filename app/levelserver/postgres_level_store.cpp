@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <ctime>
 #include <stdexcept>
 
 namespace lr::levelserver {
@@ -38,6 +39,14 @@ CREATE TABLE IF NOT EXISTS daily (
     day BIGINT PRIMARY KEY,
     name TEXT NOT NULL REFERENCES levels(name)
 );
+CREATE TABLE IF NOT EXISTS registered_revisions (
+    revision_id BIGINT PRIMARY KEY
+);
+CREATE INDEX IF NOT EXISTS levels_by_owner ON levels(owner_hash);
+CREATE TABLE IF NOT EXISTS health (
+    id BIGINT PRIMARY KEY,
+    checked_at BIGINT NOT NULL
+);
 )sql";
 
 enum Sql : std::size_t {
@@ -58,6 +67,10 @@ enum Sql : std::size_t {
     kRevisionsOf,
     kRevisionsAll,
     kRegistrations,
+    kKeepRegistered,
+    kPrune,
+    kOwnerBytes,
+    kHealthWrite,
     kSqlCount
 };
 
@@ -83,6 +96,15 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT COUNT(*) FROM revisions WHERE name = $1",
     "SELECT COUNT(*) FROM revisions",
     "SELECT COUNT(*) FROM registrations",
+    "INSERT INTO registered_revisions(revision_id) SELECT MAX(id) FROM revisions WHERE name = $1 "
+    "ON CONFLICT DO NOTHING",
+    "DELETE FROM revisions WHERE name = $1 AND id NOT IN (SELECT id FROM revisions WHERE name = "
+    "$1 ORDER BY id DESC LIMIT $2::bigint) AND id NOT IN (SELECT revision_id FROM "
+    "registered_revisions)",
+    "SELECT COALESCE(SUM(octet_length(r.body)), 0) FROM revisions r JOIN levels l ON "
+    "r.name = l.name WHERE l.owner_hash = $1",
+    "INSERT INTO health(id, checked_at) VALUES (1, $1::bigint) ON CONFLICT (id) DO UPDATE SET "
+    "checked_at = EXCLUDED.checked_at",
 };
 
 std::string statementName(std::size_t index) {
@@ -228,7 +250,8 @@ PostgresLevelStore::PostgresLevelStore(std::string conninfo) : conninfo_(std::mo
 PostgresLevelStore::~PostgresLevelStore() = default;
 
 UploadOutcome PostgresLevelStore::upload(std::string_view name, std::string_view ownerHash,
-                                         std::string_view text, std::int64_t nowUnix) {
+                                         std::string_view text, std::int64_t nowUnix,
+                                         std::int64_t maxOwnerBytes) {
     Lease lease(*this);
     Connection& c = *lease;
     const std::string now = std::to_string(nowUnix);
@@ -241,6 +264,12 @@ UploadOutcome PostgresLevelStore::upload(std::string_view name, std::string_view
             return false;
         }
         c.run(kInsertRevision, {name, text, now});
+        c.run(kPrune, {name, std::to_string(kKeptRevisions)});
+        if (maxOwnerBytes > 0 && !ownerHash.starts_with(kAnonymousOwnerPrefix) &&
+            count(c.run(kOwnerBytes, {ownerHash})) > maxOwnerBytes) {
+            outcome = UploadOutcome::OwnerFull;
+            return false;
+        }
         return true;
     });
     return outcome;
@@ -254,15 +283,22 @@ std::optional<std::string> PostgresLevelStore::latestText(std::string_view name)
 }
 
 RegisterOutcome PostgresLevelStore::registerLevel(std::string_view name, std::string_view uname,
-                                                  std::string_view emailid, std::int64_t nowUnix) {
+                                                  std::string_view emailid, std::int64_t nowUnix,
+                                                  std::string_view ownerHash) {
     Lease lease(*this);
     Connection& c = *lease;
     RegisterOutcome outcome = RegisterOutcome::Recorded;
     transaction(c, [&] {
-        if (PQntuples(c.run(kLevelExists, {name}).get()) == 0) {
+        const Result owner = c.run(kOwnerOf, {name});
+        if (PQntuples(owner.get()) == 0) {
             outcome = RegisterOutcome::UnknownLevel;
             return false;
         }
+        if (!mayRegister(cell(owner, 0, 0), ownerHash)) {
+            outcome = RegisterOutcome::ForeignOwner;
+            return false;
+        }
+        c.run(kKeepRegistered, {name});
         const Result id =
             c.run(kInsertRegistration, {name, uname, emailid, std::to_string(nowUnix)});
         c.run(kListLevel, {cell(id, 0, 0), uname, name});
@@ -314,7 +350,12 @@ bool PostgresLevelStore::countPlay(std::string_view name) {
 bool PostgresLevelStore::healthy() {
     try {
         Lease lease(*this);
-        return count((*lease).run(kPing)) == 1;
+        Connection& c = *lease;
+        transaction(c, [&] {
+            c.run(kHealthWrite, {std::to_string(std::time(nullptr))});
+            return true;
+        });
+        return true;
     } catch (const std::exception&) {
         return false;
     }

@@ -30,6 +30,14 @@ bool RateLimiter::allow(const std::string& address, std::int64_t nowMs) {
     return allowed;
 }
 
+bool RateLimiter::hasToken(const std::string& address, std::int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    const auto it = buckets_.find(address);
+    if (it == buckets_.end()) return true;
+    const auto elapsed = static_cast<double>(std::max<std::int64_t>(0, nowMs - it->second.lastMs));
+    return it->second.tokens + elapsed * perMs_ >= 1.0;
+}
+
 void RateLimiter::forgetIdle(std::int64_t nowMs) {
     for (auto it = buckets_.begin(); it != buckets_.end();) {
         const auto elapsed = static_cast<double>(nowMs - it->second.lastMs);

@@ -8,7 +8,7 @@
 
 namespace lr::levelserver {
 
-/// A token bucket per client address for the requests that write (uploads, registrations).
+/// A token bucket per client address for one kind of request.
 /// Each address may make `burst` requests at once and regains `perMinute` a minute. Safe to
 /// call from every worker thread. Time is passed in (milliseconds of a steady clock) so the
 /// owner decides which clock counts.
@@ -18,6 +18,9 @@ public:
 
     /// Takes one request's token for this address; false when the address has none left.
     bool allow(const std::string& address, std::int64_t nowMs);
+    /// Whether the address has a token now, without taking it (the owner takes one later with
+    /// allow() when the request turns out to count, as a fetch answered 404 does).
+    bool hasToken(const std::string& address, std::int64_t nowMs);
 
 private:
     struct Bucket {

@@ -48,10 +48,64 @@ bool parseListen(const std::string& value, ServerConfig& config) {
 }
 
 bool takesValue(const std::string& flag) {
-    for (const char* known : {"--listen", "--base-path", "--played-path", "--data-dir", "--db",
-                              "--uploads-per-minute", "--upload-burst", "--threads"}) {
+    for (const char* known : {"--listen",
+                              "--base-path",
+                              "--played-path",
+                              "--data-dir",
+                              "--db",
+                              "--uploads-per-minute",
+                              "--upload-burst",
+                              "--threads",
+                              "--fetches-per-minute",
+                              "--fetch-burst",
+                              "--plays-per-minute",
+                              "--play-burst",
+                              "--misses-per-minute",
+                              "--miss-burst",
+                              "--max-owner-mib",
+                              "--min-free-disk-mib",
+                              "--max-connections",
+                              "--max-connections-per-address",
+                              "--idle-timeout",
+                              "--request-timeout"}) {
         if (flag == known) return true;
     }
+    return false;
+}
+
+bool parseRate(const std::string& value, double& out, bool isBurst) {
+    return parseNumber(value, out) && (!isBurst || out >= 1);
+}
+
+bool parseMiB(const std::string& value, std::int64_t& out) {
+    int mib = 0;
+    if (!parseInt(value, mib, 0, 1 << 30)) return false;
+    out = static_cast<std::int64_t>(mib) << 20;
+    return true;
+}
+
+bool parseSeconds(const std::string& value, int& outMs) {
+    int seconds = 0;
+    if (!parseInt(value, seconds, 1, 3600)) return false;
+    outMs = seconds * 1000;
+    return true;
+}
+
+// The flags of the limits; false for a bad value (the flag itself is known).
+bool parseLimit(const std::string& flag, const std::string& value, ServerConfig& c) {
+    if (flag == "--fetches-per-minute") return parseRate(value, c.fetchesPerMinute, false);
+    if (flag == "--fetch-burst") return parseRate(value, c.fetchBurst, true);
+    if (flag == "--plays-per-minute") return parseRate(value, c.playsPerMinute, false);
+    if (flag == "--play-burst") return parseRate(value, c.playBurst, true);
+    if (flag == "--misses-per-minute") return parseRate(value, c.missesPerMinute, false);
+    if (flag == "--miss-burst") return parseRate(value, c.missBurst, true);
+    if (flag == "--max-owner-mib") return parseMiB(value, c.maxOwnerBytes);
+    if (flag == "--min-free-disk-mib") return parseMiB(value, c.minFreeDiskBytes);
+    if (flag == "--max-connections") return parseInt(value, c.maxConnections, 1, 1 << 20);
+    if (flag == "--max-connections-per-address")
+        return parseInt(value, c.maxConnectionsPerAddress, 1, 1 << 20);
+    if (flag == "--idle-timeout") return parseSeconds(value, c.idleTimeoutMs);
+    if (flag == "--request-timeout") return parseSeconds(value, c.requestTimeoutMs);
     return false;
 }
 
@@ -70,7 +124,21 @@ std::string usage() {
            "30)\n"
            "  --upload-burst N          how many of those an address may send at once (default "
            "20)\n"
-           "  --threads N               connections served at once (default 64)\n"
+           "  --fetches-per-minute N    per-address level fetches and list pages (default 600)\n"
+           "  --fetch-burst N           how many of those at once (default 120)\n"
+           "  --plays-per-minute N      per-address play counts (default 60)\n"
+           "  --play-burst N            how many of those at once (default 30)\n"
+           "  --misses-per-minute N     per-address fetches and plays answered 404 (default 10)\n"
+           "  --miss-burst N            how many of those at once (default 20)\n"
+           "  --max-owner-mib N         stored level texts per owner token, MiB (default 64; 0 "
+           "none)\n"
+           "  --min-free-disk-mib N     /healthz answers 503 below this free space (default 512)\n"
+           "  --max-connections N       open connections in all (default 4096)\n"
+           "  --max-connections-per-address N  open connections from one address (default 64)\n"
+           "  --idle-timeout S          close a keep-alive connection idle this long (default 15)\n"
+           "  --request-timeout S       a request must arrive whole within this (default 10)\n"
+           "  --behind-proxy            take X-Real-IP from a proxy on loopback as the address\n"
+           "  --threads N               event loops, one thread each (default 8)\n"
            "  --no-access-log           no line per request\n";
 }
 
@@ -84,6 +152,10 @@ std::optional<ServerConfig> parseServerConfig(const std::vector<std::string>& ar
         if (flag == "--help" || flag == "-h") return std::nullopt;
         if (flag == "--no-access-log") {
             config.accessLog = false;
+            continue;
+        }
+        if (flag == "--behind-proxy") {
+            config.behindProxy = true;
             continue;
         }
         if (!takesValue(flag)) {
@@ -115,7 +187,9 @@ std::optional<ServerConfig> parseServerConfig(const std::vector<std::string>& ar
         } else if (flag == "--upload-burst") {
             ok = parseNumber(value, config.uploadBurst) && config.uploadBurst >= 1;
         } else if (flag == "--threads") {
-            ok = parseInt(value, config.threads, 1, 4096);
+            ok = parseInt(value, config.threads, 1, 256);
+        } else {
+            ok = parseLimit(flag, value, config);
         }
         if (!ok) {
             // A database URI may carry a password, so it is never echoed.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -42,6 +43,14 @@ CREATE TABLE IF NOT EXISTS daily (
     day INTEGER PRIMARY KEY,
     name TEXT NOT NULL REFERENCES levels(name)
 );
+CREATE TABLE IF NOT EXISTS registered_revisions (
+    revision_id INTEGER PRIMARY KEY
+);
+CREATE INDEX IF NOT EXISTS levels_by_owner ON levels(owner_hash);
+CREATE TABLE IF NOT EXISTS health (
+    id INTEGER PRIMARY KEY,
+    checked_at INTEGER NOT NULL
+);
 )sql";
 
 // Every statement the store runs, prepared once per connection.
@@ -66,6 +75,10 @@ enum Sql : std::size_t {
     kRevisionsOf,
     kRevisionsAll,
     kRegistrations,
+    kKeepRegistered,
+    kPrune,
+    kOwnerBytes,
+    kHealthWrite,
     kSqlCount
 };
 
@@ -91,7 +104,17 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT COUNT(*) FROM revisions WHERE name = ?1",
     "SELECT COUNT(*) FROM revisions",
     "SELECT COUNT(*) FROM registrations",
+    "INSERT OR IGNORE INTO registered_revisions(revision_id) "
+    "SELECT MAX(id) FROM revisions WHERE name = ?1",
+    "DELETE FROM revisions WHERE name = ?1 AND id NOT IN (SELECT id FROM revisions WHERE name = "
+    "?1 ORDER BY id DESC LIMIT ?2) AND id NOT IN (SELECT revision_id FROM registered_revisions)",
+    "SELECT COALESCE(SUM(LENGTH(CAST(r.body AS BLOB))), 0) FROM revisions r JOIN levels l ON "
+    "r.name = l.name WHERE l.owner_hash = ?1",
+    "INSERT OR REPLACE INTO health(id, checked_at) VALUES (1, ?1)",
 };
+
+constexpr int kBusyMs = 5000;
+constexpr int kHealthBusyMs = 200;
 
 // Room for a few hundred levels of the usual size; past it, fetches of the rest read the file.
 constexpr std::size_t kCacheBytes = 32 * 1024 * 1024;
@@ -114,7 +137,7 @@ public:
             sqlite3_close(db_);
             throw std::runtime_error("sqlite: cannot open " + file.string() + ": " + message);
         }
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_timeout(db_, kBusyMs);
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         exec("PRAGMA foreign_keys=ON");
@@ -186,6 +209,7 @@ public:
     }
 
     int changes() { return sqlite3_changes(db_); }
+    void busyTimeout(int ms) { sqlite3_busy_timeout(db_, ms); }
     std::int64_t lastRowId() { return sqlite3_last_insert_rowid(db_); }
 
 private:
@@ -277,7 +301,8 @@ std::unique_ptr<SqliteLevelStore::Connection> SqliteLevelStore::open() const {
 }
 
 UploadOutcome SqliteLevelStore::upload(std::string_view name, std::string_view ownerHash,
-                                       std::string_view text, std::int64_t nowUnix) {
+                                       std::string_view text, std::int64_t nowUnix,
+                                       std::int64_t maxOwnerBytes) {
     std::lock_guard write(writeMutex_);
     Lease c(*this);
     UploadOutcome outcome = UploadOutcome::Stored;
@@ -298,6 +323,18 @@ UploadOutcome SqliteLevelStore::upload(std::string_view name, std::string_view o
         c->bind(s, 2, text);
         c->bind(s, 3, nowUnix);
         c->step(s);
+        s = c->use(kPrune);
+        c->bind(s, 1, name);
+        c->bind(s, 2, static_cast<std::int64_t>(kKeptRevisions));
+        c->step(s);
+        if (maxOwnerBytes > 0 && !ownerHash.starts_with(kAnonymousOwnerPrefix)) {
+            s = c->use(kOwnerBytes);
+            c->bind(s, 1, ownerHash);
+            if (c->scalar(s) > maxOwnerBytes) {
+                outcome = UploadOutcome::OwnerFull;
+                return false;
+            }
+        }
         return true;
     });
     if (outcome == UploadOutcome::Stored) cache_.stored(name, text);
@@ -317,17 +354,25 @@ std::optional<std::string> SqliteLevelStore::latestText(std::string_view name) {
 }
 
 RegisterOutcome SqliteLevelStore::registerLevel(std::string_view name, std::string_view uname,
-                                                std::string_view emailid, std::int64_t nowUnix) {
+                                                std::string_view emailid, std::int64_t nowUnix,
+                                                std::string_view ownerHash) {
     std::lock_guard write(writeMutex_);
     Lease c(*this);
     RegisterOutcome outcome = RegisterOutcome::Recorded;
     transaction(*c.operator->(), [&] {
-        sqlite3_stmt* s = c->use(kLevelExists);
+        sqlite3_stmt* s = c->use(kOwnerOf);
         c->bind(s, 1, name);
         if (!c->step(s)) {
             outcome = RegisterOutcome::UnknownLevel;
             return false;
         }
+        if (!mayRegister(c->text(s, 0), ownerHash)) {
+            outcome = RegisterOutcome::ForeignOwner;
+            return false;
+        }
+        s = c->use(kKeepRegistered);
+        c->bind(s, 1, name);
+        c->step(s);
         s = c->use(kInsertRegistration);
         c->bind(s, 1, name);
         c->bind(s, 2, uname);
@@ -395,8 +440,23 @@ bool SqliteLevelStore::countPlay(std::string_view name) {
 
 bool SqliteLevelStore::healthy() {
     try {
+        std::lock_guard write(writeMutex_);
         Lease c(*this);
-        return c->scalar(c->use(kPing)) == 1;
+        // A short wait: a probe stuck behind another process's lock is itself the answer.
+        c->busyTimeout(kHealthBusyMs);
+        bool ok = false;
+        try {
+            transaction(*c.operator->(), [&] {
+                sqlite3_stmt* s = c->use(kHealthWrite);
+                c->bind(s, 1, static_cast<std::int64_t>(std::time(nullptr)));
+                c->step(s);
+                return true;
+            });
+            ok = true;
+        } catch (const std::exception&) {
+        }
+        c->busyTimeout(kBusyMs);
+        return ok;
     } catch (const std::exception&) {
         return false;
     }

@@ -30,10 +30,11 @@ public:
     ~SqliteLevelStore() override;
 
     UploadOutcome upload(std::string_view name, std::string_view ownerHash, std::string_view text,
-                         std::int64_t nowUnix) override;
+                         std::int64_t nowUnix, std::int64_t maxOwnerBytes = 0) override;
     std::optional<std::string> latestText(std::string_view name) override;
     RegisterOutcome registerLevel(std::string_view name, std::string_view uname,
-                                  std::string_view emailid, std::int64_t nowUnix) override;
+                                  std::string_view emailid, std::int64_t nowUnix,
+                                  std::string_view ownerHash = {}) override;
     std::vector<ListedLevel> listPage(std::int64_t page, int pageSize) override;
     std::optional<std::string> dailyLevel(std::int64_t day) override;
     bool countPlay(std::string_view name) override;

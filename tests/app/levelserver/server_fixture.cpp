@@ -54,7 +54,15 @@ ServerConfig ServerTest::defaultConfig() const {
     config.db = db_;
     config.uploadsPerMinute = 1e9;
     config.uploadBurst = 1e9;
-    config.threads = 8;
+    // The limits on reads have tests of their own; the rest do not run into them.
+    config.fetchesPerMinute = 1e9;
+    config.fetchBurst = 1e9;
+    config.playsPerMinute = 1e9;
+    config.playBurst = 1e9;
+    config.missesPerMinute = 1e9;
+    config.missBurst = 1e9;
+    config.minFreeDiskBytes = 0;
+    config.threads = 4;
     config.accessLog = false;
     return config;
 }
@@ -112,9 +120,10 @@ httplib::Result ServerTest::get(const std::string& path) {
     return client_->Get(path.c_str());
 }
 
-httplib::Result ServerTest::registerLevel(const std::string& uname, const std::string& levelname) {
+httplib::Result ServerTest::registerLevel(const std::string& uname, const std::string& levelname,
+                                          const std::optional<std::string>& owner) {
     return get(base() + "register.php?uname=" + uname + "&levelname=" + levelname +
-               "&emailid=temail");
+               "&emailid=temail" + (owner ? "&owner=" + *owner : ""));
 }
 
 void ServerTest::publish(const std::string& name, const std::string& uname,
@@ -122,7 +131,7 @@ void ServerTest::publish(const std::string& name, const std::string& uname,
     auto up = upload(name + ".xml", levelText(), owner);
     ASSERT_TRUE(up);
     ASSERT_EQ(up->status, 200) << up->body;
-    auto reg = registerLevel(uname, name);
+    auto reg = registerLevel(uname, name, owner);
     ASSERT_TRUE(reg);
     ASSERT_EQ(reg->body, "success");
 }

@@ -53,7 +53,10 @@ protected:
     httplib::Result upload(const std::string& fileName, const std::string& text,
                            const std::optional<std::string>& owner = kOwnerA);
     httplib::Result get(const std::string& path);
-    httplib::Result registerLevel(const std::string& uname, const std::string& levelname);
+    /// The game's registration, with `owner` as the token when given (the one the upload
+    /// brought, for a level uploaded with one).
+    httplib::Result registerLevel(const std::string& uname, const std::string& levelname,
+                                  const std::optional<std::string>& owner = kOwnerA);
     /// A client of the running server of its own. Its timeouts are short, so a server that
     /// stops answering fails the test instead of hanging it.
     std::unique_ptr<httplib::Client> newClient() const;
