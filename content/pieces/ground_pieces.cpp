@@ -116,9 +116,10 @@ GameObject& dynamite(Engine& engine) {
     parts.solidBox(piece, "Deck", p::kGround, p::kGroundLayer, {0, 0.2f, 0}, {14, 0.4f, 12},
                    art.groundEdge);
     GameObject& charge = parts.trigger(piece, std::string(p::kExplosive), "Obstacle",
-                                       p::kObstacleLayer, {0, 1.6f, 0}, {3, 2.4f, 3});
-    for (float x : {-0.5f, 0.0f, 0.5f})
-        parts.shape(charge, "Stick", {x, 0, 0}, {0.45f, 2, 0.45f}, art.cylinder, art.dynamite);
+                                       p::kObstacleLayer, {0, 2.1f, 0}, {4, 3.4f, 4});
+    for (float x : {-1.2f, -0.4f, 0.4f, 1.2f})
+        parts.shape(charge, "Stick", {x, 0, 0}, {0.8f, 3.2f, 0.8f}, art.cylinder, art.dynamite);
+    parts.shape(charge, "Band", {0, 0.4f, 0}, {3.4f, 0.4f, 1}, art.box, art.bomb);
     return piece;
 }
 

@@ -75,7 +75,7 @@ GameObject& halfCircle(Engine& engine) {
     const PieceArt& art = PieceArt::get();
     GameObject& piece = parts.root("HalfCircle", kSlide);
     // A ring half sunk in the road and squashed, so its crown crosses at head height.
-    GameObject& arch = parts.shape(piece, "Arch", {0, 0, 0}, {1, 1, 0.45f}, art.arch, art.slide);
+    GameObject& arch = parts.shape(piece, "Arch", {0, 0, 0}, {1, 1, 0.47f}, art.arch, art.slide);
     arch.transform().setLocalEulerAngles({90, 0, 0});
     slideBar(parts, piece, 14, 1.4f);
     return piece;
@@ -130,8 +130,8 @@ GameObject& curveConeLong(Engine& engine) {
     // A slalom line of cones weaving across two lanes.
     for (int i = 0; i < 9; ++i) {
         const float z = 5.0f * static_cast<float>(i);
-        GameObject& cone = parts.shape(piece, "Cone", {6.5f * std::sin(z * 0.12f), 1.5f, z},
-                                       {2, 3, 2}, art.cone, art.obstacle);
+        GameObject& cone = parts.shape(piece, "Cone", {6.5f * std::sin(z * 0.12f), 2.25f, z},
+                                       {3, 4.5f, 3}, art.cone, art.obstacle);
         cone.setTag(kCrash);
         cone.setLayer(p::kObstacleLayer);
         parts.meshCollider(cone, true);

@@ -18,15 +18,17 @@ GameObject& rocket(Engine& engine) {
     const PieceArt& art = PieceArt::get();
     GameObject& piece = parts.root("rocket", "Inventory");
     GameObject& boost =
-        parts.trigger(piece, "Rocket", p::kBooster, p::kGroundLayer, {0, 2.5f, 0}, {4, 4, 4});
-    // Lying along the road, nose first.
+        parts.trigger(piece, "Rocket", p::kBooster, p::kGroundLayer, {0, 3, 0}, {6, 6, 8});
+    // Lying along the road, nose first, big enough to be seen from the editor's camera.
     GameObject& body =
-        parts.shape(boost, "Body", {0, 0, 0}, {1.2f, 3, 1.2f}, art.cylinder, art.rocket);
+        parts.shape(boost, "Body", {0, 0, 0}, {2.2f, 5, 2.2f}, art.cylinder, art.rocket);
     body.transform().setLocalEulerAngles({90, 0, 0});
-    GameObject& nose = parts.shape(boost, "Nose", {0, 0, 2}, {1.2f, 1, 1.2f}, art.cone, art.rocket);
+    GameObject& nose =
+        parts.shape(boost, "Nose", {0, 0, 3.3f}, {2.2f, 1.8f, 2.2f}, art.cone, art.dynamite);
     nose.transform().setLocalEulerAngles({90, 0, 0});
-    for (float x : {-0.8f, 0.8f})
-        parts.shape(boost, "Fin", {x, 0, -1.3f}, {0.9f, 0.15f, 0.8f}, art.box, art.dynamite);
+    for (float x : {-1.5f, 1.5f})
+        parts.shape(boost, "Fin", {x, 0, -2.1f}, {1.6f, 0.25f, 1.4f}, art.box, art.dynamite);
+    parts.shape(boost, "Flame", {0, 0, -3.2f}, {1.4f, 1.4f, 1.4f}, art.sphere, art.key);
     return piece;
 }
 
@@ -35,9 +37,10 @@ GameObject& bomb(Engine& engine) {
     const PieceArt& art = PieceArt::get();
     GameObject& piece = parts.root("bomb", "Inventory");
     GameObject& charge = parts.trigger(piece, std::string(p::kExplosive), "Obstacle",
-                                       p::kObstacleLayer, {0, 1.3f, 0}, {2.8f, 2.6f, 2.8f});
-    parts.shape(charge, "Shell", {0, 0, 0}, {2.4f, 2.4f, 2.4f}, art.sphere, art.bomb);
-    parts.shape(charge, "Fuse", {0, 1.5f, 0}, {0.2f, 0.8f, 0.2f}, art.cylinder, art.key);
+                                       p::kObstacleLayer, {0, 2, 0}, {4, 4, 4});
+    parts.shape(charge, "Shell", {0, 0, 0}, {4, 4, 4}, art.sphere, art.bomb);
+    parts.shape(charge, "Cap", {0, 2, 0}, {1, 0.6f, 1}, art.cylinder, art.metal);
+    parts.shape(charge, "Fuse", {0.3f, 2.7f, 0}, {0.25f, 1.2f, 0.25f}, art.cylinder, art.key);
     return piece;
 }
 

@@ -33,7 +33,7 @@ void makeMeshes(PieceArt& art) {
     art.halfPipe = MeshBuilder::halfPipe(16, 5, 10, 10);
     art.loop = MeshBuilder::loop(9, 10, 0.5f, 40);
     art.ring = MeshBuilder::torus(7, 0.6f, 32, 10);
-    art.arch = MeshBuilder::torus(9, 0.7f, 32, 10);
+    art.arch = MeshBuilder::torus(8.5f, 1.3f, 32, 10);
 }
 
 void makeMaterials(PieceArt& art) {
