@@ -10,6 +10,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/prefab_registry.h"
 #include "platform/physics/collider.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_system.h"
 
 namespace lr {
 
@@ -23,6 +25,9 @@ constexpr const char* kSlide = "SlideObstacle";
 constexpr float kSlideLow = 2.6f;
 constexpr float kSlideHigh = 4.4f;
 constexpr float kPi = 3.14159265f;
+/// The turning ring's half turn and how long it takes: slow enough to time a pass.
+constexpr float kTurnDegrees = 180;
+constexpr float kTurnSeconds = 4;
 
 void slideBar(PieceParts& parts, GameObject& piece, float width, float depth) {
     GameObject& bar =
@@ -143,12 +148,25 @@ GameObject& circleRotater(Engine& engine) {
     PieceParts parts(engine);
     const PieceArt& art = PieceArt::get();
     GameObject& piece = parts.root("CircleRotater", kCrash);
-    // A ring standing across the road: through the middle is safe, the rim is not.
-    GameObject& ring = parts.shape(piece, "Ring", {0, 7.8f, 0}, {1, 1, 1}, art.ring, art.obstacle);
+    // A ring standing across the road and turning about the upright: through the middle is
+    // safe when it faces the rider, the rim never is. Half a turn brings it back to the same
+    // look, so the loop has no jump.
+    GameObject& turner = engine.createObject("Turner");
+    turner.transform().setParent(&piece.transform(), false);
+    turner.transform().setLocalPosition({0, 7.8f, 0});
+    GameObject& ring = parts.shape(turner, "Ring", {0, 0, 0}, {1, 1, 1}, art.ring, art.obstacle);
     ring.transform().setLocalEulerAngles({90, 0, 0});
     ring.setTag(kCrash);
     ring.setLayer(p::kObstacleLayer);
     parts.meshCollider(ring, false);
+    parts.shape(piece, "Stand", {0, 0.3f, 0}, {3, 0.6f, 3}, art.cylinder, art.metal);
+    if (engine.system<TweenSystem>()) {
+        Tween::rotateTo(turner, {.y = kTurnDegrees,
+                                 .time = kTurnSeconds,
+                                 .ease = "linear",
+                                 .loopType = LoopType::Loop,
+                                 .isLocal = true});
+    }
     return piece;
 }
 

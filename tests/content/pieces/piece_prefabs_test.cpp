@@ -110,6 +110,21 @@ TEST_F(PiecePrefabsTest, EveryPieceComesBackFromSaveStoreOpenAndSpawnToSevenDigi
     EXPECT_EQ(engine.log().contractErrors(), 0);
 }
 
+TEST_F(PiecePrefabsTest, TheRotaterTurnsHalfATurnEveryFourSecondsAndKeepsTurning) {
+    ASSERT_NE(engine.instantiate("CircleRotater"), nullptr);
+    GameObject* ring = engine.find("CircleRotater/Turner");
+    ASSERT_NE(ring, nullptr);
+    std::vector<float> angles;
+    for (int second = 0; second < 6; ++second) {
+        engine.runFor(1.0);
+        angles.push_back(ring->transform().localEulerAngles().y);
+    }
+    EXPECT_NEAR(angles[0], 45, 3);
+    EXPECT_NEAR(angles[1], 90, 3);
+    EXPECT_NEAR(angles[4], 45, 3) << "a second half turn after the first";
+    EXPECT_NEAR(angles[5], 90, 3);
+}
+
 TEST(PieceIcons, EveryButtonHasItsOwnIconAndNothingElseHasOne) {
     std::set<std::vector<std::uint8_t>> seen;
     for (const p::PieceRow& row : p::kPieceTable) {
