@@ -39,7 +39,10 @@ constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 240);
 }  // namespace
 
 GameApp::GameApp(GameOptions options)
-    : options_(std::move(options)), engine_(std::make_unique<Engine>(options_.seed)) {}
+    : options_(std::move(options)),
+      seedFromClock_(!options_.seed),
+      seed_(options_.seed.value_or(seedFromClock())),
+      engine_(std::make_unique<Engine>(seed_)) {}
 
 GameApp::~GameApp() = default;
 
@@ -53,6 +56,14 @@ void GameApp::openDataDir() {
     engine_->log().setFile(options_.dataDir / "lanerider.log");
 }
 
+void GameApp::logSeed() {
+    // Every street can be ridden again: the log and the summary say which one this was.
+    engine_->log().write("seed " + std::to_string(seed_) +
+                         (seedFromClock_ ? " (from the clock; --seed " + std::to_string(seed_) +
+                                               " rides this street again)"
+                                         : " (from --seed)"));
+}
+
 void GameApp::chooseBackends() {
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && !hasDisplay) {
@@ -63,6 +74,10 @@ void GameApp::chooseBackends() {
     WindowDef def;
     // Waiting for the display's refresh would measure the display, not the game.
     def.vsync = !options_.benchFrames && !options_.screenshot;
+    if (options_.window) {
+        def.width = options_.window->x;
+        def.height = options_.window->y;
+    }
     window_ = Window::open(def, engine_->log());
     if (!window_) {
         const auto& lines = engine_->log().lines();
@@ -197,14 +212,20 @@ void GameApp::printSummary() {
     }
     const RunRecord& run = RunRecord::last();
     nlohmann::ordered_json line = {
-        {"scenes", engine_->visitedScenes()},   {"distance", run.distance}, {"coins", run.coins},
-        {"best_score", kv.getInt("BestScore")}, {"crashed", run.crashed},   {"store", store},
+        {"scenes", engine_->visitedScenes()},
+        {"seed", seed_},
+        {"distance", run.distance},
+        {"coins", run.coins},
+        {"best_score", kv.getInt("BestScore")},
+        {"crashed", run.crashed},
+        {"store", store},
     };
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 int GameApp::run() {
     openDataDir();
+    logSeed();
     chooseBackends();
     addSystems();
     startFirstScene();

@@ -33,6 +33,7 @@ public:
 
 private:
     void openDataDir();
+    void logSeed();
     void chooseBackends();
     void addSystems();
     void addDrawingSystems();
@@ -45,6 +46,8 @@ private:
     void printSummary();
 
     GameOptions options_;
+    bool seedFromClock_;
+    std::uint64_t seed_;
     // Declared before the engine: the GL renderer inside the engine must go first.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;

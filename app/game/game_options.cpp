@@ -1,6 +1,7 @@
 #include "app/game/game_options.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <type_traits>
@@ -11,7 +12,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: lanerider [--headless] [--scene NAME] [--autoplay] [--seconds N] [--seed N]\n"
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
-    "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n";
+    "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
+    "                 [--window WxH] [--config FILE]\n";
+
+// Smaller than any phone held either way; larger than any screen made.
+constexpr int kSmallestWindowSide = 200;
+constexpr int kLargestWindowSide = 16384;
 
 // --seconds and --at past this are mistakes, not runs anyone waits for: a headless run counts
 // its frames in a long, and a million seconds (eleven days) of frames still fits with room.
@@ -24,7 +30,35 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "1280x720" or "720X1280": two whole numbers of screen points within the limits above.
+std::optional<glm::ivec2> parseWindowSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    glm::ivec2 size;
+    if (!parseNumber(text.substr(0, x), size.x) || !parseNumber(text.substr(x + 1), size.y))
+        return std::nullopt;
+    const bool fits = size.x >= kSmallestWindowSide && size.y >= kSmallestWindowSide &&
+                      size.x <= kLargestWindowSide && size.y <= kLargestWindowSide;
+    return fits ? std::optional(size) : std::nullopt;
+}
+
 }  // namespace
+
+std::filesystem::path defaultConfigFile() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "lanerider" / "config.json";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".config" / "lanerider" / "config.json";
+    }
+    return "lanerider-config.json";
+}
+
+std::uint64_t seedFromClock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    // Kept to what a player can type back in after --seed and JSON carries exactly.
+    return static_cast<std::uint64_t>(ticks) % 1'000'000'000'000ull;
+}
 
 std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -40,6 +74,7 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                                             std::string& error, std::string& help) {
     GameOptions o;
     o.dataDir = defaultDataDir();
+    o.config = defaultConfigFile();
     bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -80,7 +115,23 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
             if (!number("a number of seconds from 0 to 1000000", s)) return std::nullopt;
             o.seconds = s;
         } else if (flag == "--seed") {
-            if (!number("a whole number", o.seed)) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!number("a whole number", seed)) return std::nullopt;
+            o.seed = seed;
+        } else if (flag == "--window") {
+            const std::string* v = value("a size WxH");
+            if (!v) return std::nullopt;
+            o.window = parseWindowSize(*v);
+            if (!o.window) {
+                error = "--window needs a size WxH in screen points, each side " +
+                        std::to_string(kSmallestWindowSide) + " to " +
+                        std::to_string(kLargestWindowSide) + ", not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (flag == "--config") {
+            const std::string* v = value("a JSON file");
+            if (!v) return std::nullopt;
+            o.config = *v;
         } else if (flag == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,19 +16,30 @@ struct GameOptions {
     bool summary = false;
     std::optional<std::string> scene;
     std::optional<double> seconds;
-    std::uint64_t seed = 1;
+    /// Unset: the app seeds from the clock, so no two launches ride the same street.
+    std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;
     std::optional<std::string> levelServer;
     std::optional<std::string> raceServer;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0;
     std::optional<int> benchFrames;
+    /// The window's size in screen points (--window WxH); unset: 1280×720.
+    std::optional<glm::ivec2> window;
+    /// The configuration file (--config); unset: $XDG_CONFIG_HOME/lanerider/config.json.
+    std::filesystem::path config;
 };
 
 /// Parses argv. On a bad flag it returns nothing and fills `error` with a line naming the
 /// flag and what was expected; `--help` returns nothing with an empty error and fills `help`.
 std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args,
                                             std::string& error, std::string& help);
+
+/// $XDG_CONFIG_HOME/lanerider/config.json, else ~/.config/lanerider/config.json.
+std::filesystem::path defaultConfigFile();
+
+/// A seed from the wall clock for a launch without --seed; never the same twice running.
+std::uint64_t seedFromClock();
 
 /// $XDG_DATA_HOME/lanerider, else ~/.local/share/lanerider, else ./lanerider-data.
 std::filesystem::path defaultDataDir();

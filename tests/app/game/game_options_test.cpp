@@ -1,0 +1,56 @@
+#include "app/game/game_options.h"
+
+#include <gtest/gtest.h>
+
+namespace lr {
+namespace {
+
+std::optional<GameOptions> parse(std::vector<std::string> args, std::string& error) {
+    std::string help;
+    return parseGameOptions(args, error, help);
+}
+
+TEST(GameOptions, WithoutSeedTheAppChoosesOne) {
+    std::string error;
+    auto o = parse({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->seed);
+    o = parse({"--seed", "42"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->seed, 42u);
+}
+
+TEST(GameOptions, WindowSizeTakesBothShapes) {
+    std::string error;
+    for (auto [text, w, h] :
+         {std::tuple{"1280x720", 1280, 720}, {"720x1280", 720, 1280}, {"800X600", 800, 600}}) {
+        auto o = parse({"--window", text}, error);
+        ASSERT_TRUE(o) << text << ": " << error;
+        EXPECT_EQ(*o->window, glm::ivec2(w, h)) << text;
+    }
+}
+
+TEST(GameOptions, BadWindowSizesAreRefusedByName) {
+    for (const char* text :
+         {"", "1280", "x720", "1280x", "10x10", "1280x720x3", "-5x400", "1280 x720", "99999x720"}) {
+        std::string error;
+        EXPECT_FALSE(parse({"--window", text}, error)) << text;
+        EXPECT_NE(error.find("--window"), std::string::npos) << text;
+    }
+    std::string error;
+    EXPECT_FALSE(parse({"--window"}, error));
+    EXPECT_NE(error.find("--window needs"), std::string::npos);
+}
+
+TEST(GameOptions, ConfigDefaultsToTheUsersConfigFolder) {
+    std::string error;
+    auto o = parse({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->config.filename(), "config.json");
+    o = parse({"--config", "/tmp/x.json"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->config, "/tmp/x.json");
+}
+
+}  // namespace
+}  // namespace lr
