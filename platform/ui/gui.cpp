@@ -48,9 +48,11 @@ bool anyButton(const char* call, const GuiRect& rect, std::string_view text, con
     // may be the style's background.
     const Texture* picture = image || !text.empty() ? image : style.normal.background.get();
     GuiTransformScope transform(s->matrix());
-    ImGui::PushID(static_cast<int>(s->widgetId(kind, text, picture)));
+    const unsigned id = s->widgetId(kind, text, picture);
+    ImGui::PushID(static_cast<int>(id));
     ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
     const bool clicked = ImGui::InvisibleButton("##button", ImVec2(rect.width, rect.height));
+    const bool focused = repeat == Repeat::No && id == s->focus().focused();
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
     ImGui::PopID();
@@ -60,9 +62,14 @@ bool anyButton(const char* call, const GuiRect& rect, std::string_view text, con
     paint.panel(rect, state);
     if (image) paint.imageFitted(rect, *image);
     paint.text(rect, text, style, state);
+    if (focused) paint.focusRing(rect);
 
-    const bool fired = repeat == Repeat::Yes ? held && hovered && s->passIndex() == 0 : clicked;
+    const bool firstPass = s->passIndex() == 0;
+    const bool fired = repeat == Repeat::Yes
+                           ? held && hovered && firstPass
+                           : clicked || (focused && s->focus().pressed() && firstPass);
     GuiItem& item = s->record(kind, rect, text);
+    item.id = id;
     item.texture = image ? image : state.background.get();
     item.hovered = hovered;
     item.held = held;
@@ -194,6 +201,13 @@ void Gui::rotateAroundPivot(float degrees, float pivotX, float pivotY) {
         return;
     }
     s->setMatrix(s->matrix().then(GuiMatrix::rotation(degrees, pivotX, pivotY)));
+}
+
+void Gui::focusRing(const GuiRect& rect) {
+    InterfaceSystem* s = passFor("Gui::focusRing", &rect);
+    if (!s) return;
+    GuiTransformScope transform(s->matrix());
+    GuiPainter(*s).focusRing(rect);
 }
 
 void Gui::resetMatrix() {

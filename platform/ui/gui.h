@@ -54,6 +54,10 @@ public:
     static void rotateAroundPivot(float degrees, float pivotX, float pivotY);
     static void resetMatrix();
 
+    /// Draws the keyboard focus's ring round `rect`, for things the interface does not draw
+    /// itself (buttons in the 3D scene). Buttons the interface draws ring themselves.
+    static void focusRing(const GuiRect& rect);
+
     /// The screen in pixels (0 when no interface system exists).
     static int screenWidth();
     static int screenHeight();

@@ -23,6 +23,7 @@ struct GuiItem {
     bool held = false;                 ///< pressed on it and not yet released (fields: focused)
     bool fired = false;  ///< it returned true in some pass of this frame (a click, an edit...)
     bool rotated = false;
+    unsigned id = 0;  ///< the widget's id (buttons), stable from pass to pass; 0 for none
 };
 
 }  // namespace lr

@@ -21,6 +21,9 @@ ImU32 colorOf(const glm::vec4& c, float alpha = 1.0f) {
 const ImVec2 kTopLeftUv(0, 1);
 const ImVec2 kBottomRightUv(1, 0);
 
+const glm::vec4 kFocusRing{1.0f, 0.95f, 0.25f, 1};
+const glm::vec4 kFocusShadow{0.05f, 0.05f, 0.1f, 0.9f};
+
 }  // namespace
 
 GuiPainter::GuiPainter(InterfaceSystem& system)
@@ -93,6 +96,17 @@ void GuiPainter::imageFitted(const GuiRect& r, const Texture& texture) {
         h = static_cast<float>(texture.height()) * scale;
     }
     image({r.centerX() - w * 0.5f, r.centerY() - h * 0.5f, w, h}, texture, 1.0f);
+}
+
+void GuiPainter::focusRing(const GuiRect& r) {
+    if (!painting_) return;
+    // A light ring round a dark one reads on any colour a button or the scene behind has.
+    const float thick = std::clamp(std::min(r.width, r.height) * 0.06f, 3.0f, 8.0f);
+    const ImVec2 a(r.x - thick, r.y - thick);
+    const ImVec2 b(r.x + r.width + thick, r.y + r.height + thick);
+    list_->AddRect(ImVec2(a.x - thick, a.y - thick), ImVec2(b.x + thick, b.y + thick),
+                   colorOf(kFocusShadow), 0, 0, thick);
+    list_->AddRect(a, b, colorOf(kFocusRing), 0, 0, thick);
 }
 
 }  // namespace lr

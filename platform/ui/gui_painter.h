@@ -29,6 +29,8 @@ public:
     void image(const GuiRect& rect, const Texture& texture, float alpha);
     /// As large as fits inside the rectangle, centred, keeping its proportions.
     void imageFitted(const GuiRect& rect, const Texture& texture);
+    /// The keyboard focus's outline, drawn just outside the rectangle.
+    void focusRing(const GuiRect& rect);
 
     ImDrawList& list() const { return *list_; }
 

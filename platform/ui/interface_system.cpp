@@ -85,6 +85,8 @@ glm::ivec2 InterfaceSystem::screenSize() const {
 
 void InterfaceSystem::interfacePass() {
     GuiContext::Current current(context_);
+    const bool keysAreOurs = keysAreOurs_ ? keysAreOurs_() : engine_.timeScale() == 0;
+    focus_.beginFrame(lastPass(), engine_.system<Input>(), keysAreOurs);
     for (int pass = 0; pass < passes_; ++pass) runPass(pass);
     if (windowLink_) windowLink_->setTextInputWanted(wantsText_);
 }
@@ -162,6 +164,7 @@ GuiItem& InterfaceSystem::record(GuiItemKind kind, const GuiRect& rect, std::str
     item.hovered = item.held = false;
     item.fired = firedEarlier;
     item.rotated = !matrix_.isIdentity();
+    item.id = 0;
     return item;
 }
 
@@ -169,6 +172,13 @@ const GuiItem* InterfaceSystem::findItem(std::string_view text) const {
     for (const GuiItem& item : lastPass()) {
         if (item.text == text) return &item;
     }
+    return nullptr;
+}
+
+const GuiItem* InterfaceSystem::focusedItem() const {
+    if (!focus_.focused()) return nullptr;
+    for (const GuiItem& item : lastPass())
+        if (takesFocus(item) && item.id == focus_.focused()) return &item;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "platform/core/engine_system.h"
 #include "platform/ui/gui_context.h"
+#include "platform/ui/gui_focus.h"
 #include "platform/ui/gui_fonts.h"
 #include "platform/ui/gui_input_feed.h"
 #include "platform/ui/gui_item.h"
@@ -78,6 +80,16 @@ public:
     /// Where Input's pointer goes (pixels from the bottom-left) to press the item's centre.
     glm::vec2 pointerPositionOf(const GuiItem& item) const;
 
+    /// The keyboard focus over the interface's buttons. It walks while keysAreOurs() says so.
+    const GuiFocus& focus() const { return focus_; }
+    /// The focused button of the last pass, or null.
+    const GuiItem* focusedItem() const;
+    /// Whether the arrow keys and Enter drive the interface's buttons this frame: by default
+    /// while the game is frozen (time scale 0), when the only things that answer keys are
+    /// the panels over it; at other times the keys steer the game. A test or a screen with
+    /// rules of its own may set another.
+    void setKeysAreOurs(std::function<bool()> rule) { keysAreOurs_ = std::move(rule); }
+
     /// The system whose pass is running; null outside interface passes.
     static InterfaceSystem* active() { return active_; }
     /// The newest live system, for questions asked outside a pass (screen size in start()).
@@ -127,6 +139,8 @@ private:
     std::vector<GuiItem> items_;  ///< kept between passes so their strings are reused
     std::size_t itemCount_ = 0;
     std::vector<std::string> rejected_;
+    GuiFocus focus_;
+    std::function<bool()> keysAreOurs_;
 
     static InterfaceSystem* active_;
     static std::vector<InterfaceSystem*> live_;  ///< in the order made; engines may overlap
