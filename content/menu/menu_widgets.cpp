@@ -1,6 +1,7 @@
 #include "content/menu/menu_widgets.h"
 
 #include "content/menu/menu_camera_fit.h"
+#include "content/menu/menu_key_focus.h"
 #include "content/menu/press_feedback.h"
 #include "content/menu/rest_hider.h"
 #include "content/track/run_art.h"
@@ -53,6 +54,8 @@ GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& s
     fit.halfHeight = kDesignHalfHeight;
     fit.halfWidth = kDesignHalfWidth;
     fit.distance = kCameraZ;
+    // Every menu screen can be driven from a keyboard.
+    engine.createObject("MenuKeyFocus").addComponent<MenuKeyFocus>();
 
     GameObject& sun = engine.createObject("Sun");
     // From above the camera's right shoulder, so riders and boards show a lit front.
