@@ -6,6 +6,7 @@
 #include "game/run_choice.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/ui/interface_system.h"
 #include "presentation/bg_sound_manager.h"
 #include "runner/hud_text.h"
 #include "runner/player.h"
@@ -76,10 +77,22 @@ void Leveltarget::update() {
     if (Issavemeopen) countDown();
 }
 
-// On a desktop P or Escape does what the pause button and Resume do.
+// On a desktop P or Escape does what the pause button and Resume do; on the result page
+// Enter rides again and Escape goes home, unless the arrow keys have put the focus on a
+// button, which Enter then presses instead.
 void Leveltarget::pauseByKey() {
     const Input* input = engine().system<Input>();
-    if (!input || !(input->keyPressed(Key::P) || input->keyPressed(Key::Escape))) return;
+    if (!input) return;
+    if (resultsShown()) {
+        const InterfaceSystem* ui = engine().system<InterfaceSystem>();
+        if (input->keyPressed(Key::Escape)) {
+            GoHome();
+        } else if (input->keyPressed(Key::Enter) && !(ui && ui->focusedItem())) {
+            ReplayRun();
+        }
+        return;
+    }
+    if (!(input->keyPressed(Key::P) || input->keyPressed(Key::Escape))) return;
     if (Pauseobj && Pauseobj->activeSelf()) {
         Resume();
     } else if (engine().timeScale() != 0) {

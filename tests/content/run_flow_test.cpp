@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/content_registry.h"
 #include "content/scenes/run_scene.h"
@@ -15,6 +16,7 @@
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "progress/loading.h"
+#include "progress/menu_new.h"
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
@@ -143,6 +145,44 @@ TEST_F(RunFlowTest, TutorialCrashContinueSecondCrashResultPageAndReplay) {
     ASSERT_NE(Leveltarget::Mee, nullptr);
     EXPECT_EQ(Leveltarget::Mee->Coinscount, 0) << "a new run";
     EXPECT_FALSE(HelpController::isHelpOn) << "the tutorial is not shown twice";
+    EXPECT_EQ(engine.log().contractErrors(), 0);
+}
+
+// The result page answered only the mouse: Enter now rides again and Escape goes home, and
+// the arrow keys can put the focus on a button for Enter to press.
+TEST_F(RunFlowTest, TheResultPageTakesTheKeyboard) {
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        const char* goesTo;
+    };
+    const Case cases[] = {
+        {"Enter replays", {Key::Enter}, "Loading"},
+        {"Escape goes home", {Key::Escape}, "Menu"},
+        {"the focus on Home, Enter presses it", {Key::Left, Key::Enter}, "Menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The menu marks the next run a race until the game-mode screen says otherwise.
+        Menu_New::Ismultiplayer = false;
+        engine.loadScene(kRunSceneName);
+        seconds(12);
+        ASSERT_NE(Player::Mee, nullptr);
+        Player::Mee->Crash();
+        seconds(1.0);
+        ASSERT_TRUE(tap(Leveltarget::kNoThanksButton));
+        seconds(2.6);
+        ASSERT_TRUE(Leveltarget::Mee->resultsShown());
+        for (Key key : c.keys) {
+            input.injectKey(key, true);
+            frames(1);
+            input.injectKey(key, false);
+            frames(1);
+        }
+        frames(2);
+        EXPECT_EQ(engine.activeScene(), c.goesTo);
+        EXPECT_EQ(engine.timeScale(), 1);
+    }
     EXPECT_EQ(engine.log().contractErrors(), 0);
 }
 
