@@ -11,7 +11,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/gui.h"
-#include "progress/camera_tap.h"
+#include "presentation/camera_tap.h"
 
 namespace lr {
 namespace {

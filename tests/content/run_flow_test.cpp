@@ -9,6 +9,7 @@
 
 #include "content/content_registry.h"
 #include "content/scenes/run_scene.h"
+#include "game/run_choice.h"
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -16,7 +17,6 @@
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "progress/loading.h"
-#include "progress/menu_new.h"
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
@@ -164,7 +164,7 @@ TEST_F(RunFlowTest, TheResultPageTakesTheKeyboard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The menu marks the next run a race until the game-mode screen says otherwise.
-        Menu_New::Ismultiplayer = false;
+        RunChoice::Ismultiplayer = false;
         engine.loadScene(kRunSceneName);
         seconds(12);
         ASSERT_NE(Player::Mee, nullptr);
