@@ -13,6 +13,7 @@
 #include "game/saved_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -53,12 +54,23 @@ void setUpPhysics(Engine& engine) {
         physics.ignoreLayerCollision(layers::kRiderSensors, layer, true);
 }
 
-// The opening is a side shot: the camera stands by the run-up looking across it, the rider
-// rolls into the picture over the first four seconds, the close-in then tracks it along the
-// road, and the follow camera takes over from behind once the rider is up to speed.
-constexpr glm::vec3 kOpeningStart{14, 3.5f, 45};
-constexpr glm::vec3 kOpeningLook{0, 0, 45};
-constexpr glm::vec3 kOpeningGlide{12, 2.5f, 40};
+// The opening is a side shot: the camera stands by the run-up looking across it at the
+// rider from the first frame, glides along beside it over the first four seconds, the
+// close-in then tracks it along the road, and the follow camera takes over from behind once
+// the rider is up to speed.
+struct OpeningShot {
+    glm::vec3 start, look, glide;
+};
+constexpr OpeningShot kWideOpening{{14, 3.5f, 2}, {0, 0, 2}, {12, 2.5f, 40}};
+// A screen held upright sees a third as wide: the camera stands further out, or the glide,
+// which runs ahead of the rider for its first seconds, would leave it out of the picture.
+constexpr OpeningShot kTallOpening{{24, 4.5f, 2}, {0, 0, 2}, {20, 3.0f, 40}};
+
+const OpeningShot& openingFor(const Engine& engine) {
+    const Input* input = engine.system<Input>();
+    const glm::ivec2 screen = input ? input->screenSize() : glm::ivec2(16, 9);
+    return screen.y > screen.x ? kTallOpening : kWideOpening;
+}
 
 void buildFollow(GameObject& cameraObject) {
     auto& follow = cameraObject.addComponent<Cameraf>();
@@ -80,8 +92,9 @@ void buildFollow(GameObject& cameraObject) {
 GameObject& buildCamera(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition(tuning::kRiderStart + kOpeningStart);
-    cameraObject.transform().lookAt(tuning::kRiderStart + kOpeningLook);
+    const OpeningShot& opening = openingFor(engine);
+    cameraObject.transform().setPosition(tuning::kRiderStart + opening.start);
+    cameraObject.transform().lookAt(tuning::kRiderStart + opening.look);
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.clearMode = ClearMode::SkyGradient;
     camera.skyTop = {0.16f, 0.28f, 0.62f, 1};
@@ -92,7 +105,7 @@ GameObject& buildCamera(Engine& engine) {
     camera.farClip = 700;
     cameraObject.addComponent<AudioListener>();
     GameObject& glide = engine.createObject("Pos1");
-    glide.transform().setPosition(tuning::kRiderStart + kOpeningGlide);
+    glide.transform().setPosition(tuning::kRiderStart + opening.glide);
     cameraObject.addComponent<Camcontrol>().Pos1 = glide;
     buildFollow(cameraObject);
     return cameraObject;
@@ -123,6 +136,9 @@ void buildLight(Engine& engine) {
     disc.addComponent<MeshRenderer>(RunArt::get().cylinder, glow);
 }
 
+// Picks the run-up's street front; any fixed number gives a fixed front.
+constexpr int kRunUpSkyline = 5;
+
 void buildStartRoad(Engine& engine) {
     // The run-up the rider rolls along during its start, before the first piece at z = 0.
     const RunArt& art = RunArt::get();
@@ -132,6 +148,11 @@ void buildStartRoad(Engine& engine) {
     road.transform().setLocalScale({22, 1, tuning::kRunUpLength});
     road.addComponent<MeshRenderer>(art.box, art.asphalt);
     road.addComponent<BoxCollider>();
+    // Dressed like the street ahead, so the opening shows the rider on a street and not on
+    // an empty plane.
+    GameObject& dressing = engine.createObject("RunUp");
+    dressing.transform().setPosition({0, 0, -tuning::kRunUpLength});
+    PieceBuilder(engine).dressStreet(dressing, tuning::kRunUpLength, kRunUpSkyline);
 }
 
 GameObject& slot(Engine& engine, const char* name) {

@@ -41,6 +41,12 @@ constexpr float kSkyCoinHeight = run_geometry::kFlightHeight;
 constexpr float kTruckSpeed = 25.0f;
 constexpr float kHumpHeight = 2.5f;
 constexpr float kHumpRamp = 30.0f;
+/// The stretch of road before and after a hole that carries its warning stripes; lane
+/// lines stop where it begins.
+constexpr float kGapRim = 1.2f;
+/// A hole's shaft: deep enough to read as a drop from the follow camera, short of the fall
+/// trigger under it (at 8 down) so a falling rider is seen going in.
+constexpr float kPitDepth = 7.0f;
 
 bool hasGap(const PieceLayout& layout) {
     return std::any_of(layout.items.begin(), layout.items.end(),
@@ -72,14 +78,13 @@ GameObject& PieceBuilder::build(const PieceLayout& layout, const std::string& na
     skyRows_.clear();
     GameObject& piece = engine_.createObject(name);
     buildRoad(piece, layout);
-    buildSkyline(piece, static_cast<int>(name.size() * 7 + layout.items.size()));
+    buildSkyline(piece, static_cast<int>(name.size() * 7 + layout.items.size()), kPieceLength);
     for (const PieceItem& item : layout.items) buildItem(piece, item);
     return piece;
 }
 
 void PieceBuilder::buildRoad(GameObject& piece, const PieceLayout& layout) {
     const RunArt& art = RunArt::get();
-    const float mid = kPieceLength / 2;
     // Ground is one box per piece, or one per lane strip where a lane has a hole in it: seams
     // along the rider's path would make its ground contact flicker.
     auto groundBox = [&](float x0, float x1, float z0, float z1) {
@@ -101,28 +106,58 @@ void PieceBuilder::buildRoad(GameObject& piece, const PieceLayout& layout) {
             groundBox(kStripEdges[lane], kStripEdges[lane + 1], from, kPieceLength);
         }
     }
-    // Dashed lines between lanes, kerbs and pavements: drawn only, the rider never meets them.
-    for (float x : {-3.25f, 3.1f}) {
-        for (float z = 6; z < kPieceLength; z += 18) {
-            GameObject& dash = child(piece, "LaneLine", {x, 0.02f, z + 4});
-            visual(dash, art.box, art.lanePaint, {0.3f, 0.04f, 8});
+    buildLaneLines(piece, layout, kPieceLength);
+    buildKerbs(piece, kPieceLength);
+}
+
+void PieceBuilder::buildLaneLines(GameObject& piece, const PieceLayout& layout, float length) {
+    const RunArt& art = RunArt::get();
+    // Dashed lines between lanes: drawn only, the rider never meets them. A dash never hangs
+    // over a hole: it stops at the rim of a hole in either lane the line divides.
+    for (int line = 0; line < 2; ++line) {
+        const float x = kStripEdges[static_cast<std::size_t>(line) + 1];
+        const unsigned beside = (1u << line) | (1u << (line + 1));
+        for (float z = 6; z < length; z += 18) {
+            float from = z, to = z + 8;
+            for (const PieceItem& item : layout.items) {
+                if (item.kind != K::Gap || !(item.lanes & beside)) continue;
+                const float rimNear = item.z - kGapRim, rimFar = item.z + item.length + kGapRim;
+                if (from < rimNear && to > rimNear) to = rimNear;
+                if (from < rimFar && to > rimFar) from = std::max(from, rimFar);
+                if (from >= rimNear && to <= rimFar) to = from;
+            }
+            if (to - from < 1.0f) continue;
+            GameObject& dash = child(piece, "LaneLine", {x, 0.02f, (from + to) / 2});
+            visual(dash, art.box, art.lanePaint, {0.3f, 0.04f, to - from});
         }
-    }
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& kerb = child(piece, "Kerb", {side * 11.4f, 0.25f, mid});
-        visual(kerb, art.box, art.kerb, {0.8f, 0.5f, kPieceLength});
-        GameObject& walk = child(piece, "Pavement", {side * 15.8f, 0.2f, mid});
-        visual(walk, art.box, art.concrete, {8, 0.4f, kPieceLength});
     }
 }
 
-void PieceBuilder::buildSkyline(GameObject& piece, int seed) {
+void PieceBuilder::buildKerbs(GameObject& piece, float length) {
+    const RunArt& art = RunArt::get();
+    const float mid = length / 2;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& kerb = child(piece, "Kerb", {side * 11.4f, 0.25f, mid});
+        visual(kerb, art.box, art.kerb, {0.8f, 0.5f, length});
+        GameObject& walk = child(piece, "Pavement", {side * 15.8f, 0.2f, mid});
+        visual(walk, art.box, art.concrete, {8, 0.4f, length});
+    }
+}
+
+void PieceBuilder::dressStreet(GameObject& root, float length, int seed) {
+    static const PieceLayout open{"open street", {}};
+    buildLaneLines(root, open, length);
+    buildKerbs(root, length);
+    buildSkyline(root, seed, length);
+}
+
+void PieceBuilder::buildSkyline(GameObject& piece, int seed, float length) {
     const RunArt& art = RunArt::get();
     // A fixed street front per piece, varied by a little arithmetic rather than the game's
     // random generator, so building the scene leaves the run's draws untouched.
     for (int side = 0; side < 2; ++side) {
         float z = 0;
-        for (int i = 0; z < kPieceLength - 20; ++i) {
+        for (int i = 0; z < length - 20; ++i) {
             const int h = (seed * 31 + i * 17 + side * 13) % 5;
             const float width = 26.0f + static_cast<float>((seed + i * 7) % 3) * 8;
             const float height = 16.0f + static_cast<float>(h) * 9;
@@ -266,9 +301,32 @@ void PieceBuilder::buildGapTrigger(GameObject& piece, const PieceItem& item, int
     auto& trigger = fall.addComponent<BoxCollider>();
     trigger.setSize({width, 4, item.length});
     trigger.setIsTrigger(true);
-    for (float edge : {item.z, item.z + item.length}) {
+    // Warning stripes on the road at both rims, where the lane lines stop.
+    for (const float edge : {item.z - kGapRim / 2, item.z + item.length + kGapRim / 2}) {
         GameObject& stripe = child(piece, "GapEdge", {laneX(lane), 0.03f, edge});
-        visual(stripe, art.box, art.hazard, {width, 0.06f, 1.0f});
+        visual(stripe, art.box, art.hazard, {width, 0.06f, kGapRim});
+    }
+    buildPit(piece, item, lane);
+}
+
+void PieceBuilder::buildPit(GameObject& piece, const PieceItem& item, int lane) {
+    const RunArt& art = RunArt::get();
+    // A hole reads as a hazard only if it looks like one: a dark shaft with walls and a
+    // floor, not a window onto the sky under the street. Drawn only: a fall goes on through
+    // to the trigger under it.
+    const auto i = static_cast<std::size_t>(lane);
+    const float x0 = kStripEdges[i], x1 = kStripEdges[i + 1];
+    const float midX = (x0 + x1) / 2, midZ = item.z + item.length / 2;
+    const float depth = kPitDepth;
+    GameObject& floor = child(piece, "PitFloor", {midX, -depth, midZ});
+    visual(floor, art.box, art.pitFloor, {x1 - x0, 0.2f, item.length});
+    for (const float z : {item.z, item.z + item.length}) {
+        GameObject& wall = child(piece, "PitWall", {midX, -depth / 2, z});
+        visual(wall, art.box, art.pitWall, {x1 - x0, depth, 0.2f});
+    }
+    for (const float x : {x0, x1}) {
+        GameObject& wall = child(piece, "PitWall", {x, -depth / 2, midZ});
+        visual(wall, art.box, art.pitWall, {0.2f, depth, item.length});
     }
 }
 

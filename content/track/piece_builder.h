@@ -30,12 +30,19 @@ public:
     /// Adds a row of coins in the sky over the whole piece, for the booster flight.
     void addSkyCoins(GameObject& piece);
 
+    /// Dresses `length` metres of open street from `root`'s origin along +z as every piece
+    /// is dressed (lane lines, kerbs, pavements, a skyline), drawn only: the run-up before
+    /// the first piece, so the run opens on the same street it goes on along.
+    void dressStreet(GameObject& root, float length, int seed);
+
     /// The x of each lane.
     static float laneX(int lane);
 
 private:
     void buildRoad(GameObject& piece, const PieceLayout& layout);
-    void buildSkyline(GameObject& piece, int seed);
+    void buildLaneLines(GameObject& piece, const PieceLayout& layout, float length);
+    void buildKerbs(GameObject& piece, float length);
+    void buildSkyline(GameObject& piece, int seed, float length);
     void buildItem(GameObject& piece, const PieceItem& item);
     void buildBlock(GameObject& piece, const PieceItem& item, int lane, bool bus);
     void buildBarrier(GameObject& piece, const PieceItem& item, int lane, bool hard);
@@ -44,6 +51,7 @@ private:
     void buildCoins(GameObject& piece, const PieceItem& item, int lane);
     void buildCoinArc(GameObject& piece, const PieceItem& item, int lane);
     void buildGapTrigger(GameObject& piece, const PieceItem& item, int lane);
+    void buildPit(GameObject& piece, const PieceItem& item, int lane);
     void buildSavePoint(GameObject& piece, const PieceItem& item);
     void buildTruck(GameObject& piece, const PieceItem& item, int lane);
     void buildHump(GameObject& piece, const PieceItem& item);

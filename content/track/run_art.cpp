@@ -50,6 +50,11 @@ RunArt makeArt() {
     art.buildingDark = tinted(PaletteColour::Night, {0.22f, 0.20f, 0.30f, 1});
     art.window = tinted(PaletteColour::NeonOrange, {1.0f, 0.82f, 0.45f, 1});
     art.window->lit = false;
+    // A hole's shaft: walls a shade off the asphalt and a floor nearly black, left unlit so
+    // the drop stays dark whichever way the sun falls.
+    art.pitWall = tinted(PaletteColour::Night, {0.14f, 0.12f, 0.16f, 1});
+    art.pitFloor = tinted(PaletteColour::Night, {0.04f, 0.03f, 0.05f, 1});
+    art.pitFloor->lit = false;
     art.hopper = tinted(PaletteColour::NeonGreen, {0.45f, 0.95f, 0.35f, 1});
     const glm::vec4 pickupColours[5] = {
         {1.0f, 0.35f, 0.15f, 1},  // booster: rocket red

@@ -14,7 +14,7 @@ struct RunArt {
     std::shared_ptr<const Mesh> box, roundedBox, coin, wedge, cylinder, sphere;
     std::shared_ptr<Material> asphalt, lanePaint, kerb, concrete, brick, wood, metal, coinGold,
         busPaint, truckPaint, hazard, barrier, ramp, glass, building, buildingDark, window, hopper,
-        pickup[5], lookChanger;
+        pitWall, pitFloor, pickup[5], lookChanger;
 
     static const RunArt& get();
 
