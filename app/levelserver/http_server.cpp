@@ -218,16 +218,17 @@ private:
         request_ = toRequest();
         const auto& req = parser_->get();
         HttpResponse response;
-        if (!parseRequestTarget(std::string_view(req.target().data(), req.target().size()),
-                                request_)) {
-            response.status = 400;
-            response.body = "bad request target\n";
-        } else {
+        const bool targetOk = parseRequestTarget(
+            std::string_view(req.target().data(), req.target().size()), request_);
+        if (targetOk) {
             callHandler(response);
+        } else {
+            response.status = 400;
+            response.body = "bad request target: send a path from / of at most 4 KiB\n";
         }
         ++served_;
-        const bool keepAlive =
-            req.keep_alive() && served_ < limits_.maxRequestsPerConnection && !stopping();
+        const bool keepAlive = targetOk && req.keep_alive() &&
+                               served_ < limits_.maxRequestsPerConnection && !stopping();
         send(std::move(response), keepAlive, req.method() == http::verb::head);
     }
 

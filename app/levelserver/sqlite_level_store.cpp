@@ -269,9 +269,13 @@ void transaction(SqliteLevelStore::Connection& c, Body&& body) {
 }  // namespace
 
 SqliteLevelStore::FileLock::FileLock(const std::filesystem::path& file) {
-    const std::string path = file.string() + ".lock";
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw std::runtime_error("sqlite: cannot open the lock file " + path);
+    // The lock is on the database file itself and lives as long as this descriptor, so it
+    // goes with the process however that ends, and no file left behind (or deleted) changes
+    // who holds it. flock locks are apart from the POSIX locks SQLite takes on the same file;
+    // this descriptor is closed only after every SQLite connection, since closing any
+    // descriptor of the file drops the process's POSIX locks on it.
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) throw std::runtime_error("sqlite: cannot open " + file.string());
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd_);
         throw std::runtime_error("another level server is using " + file.string() +

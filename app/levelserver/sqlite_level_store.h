@@ -18,9 +18,9 @@ namespace lr::levelserver {
 /// pooled connections; writers are serialized in the process (SQLite has one writer anyway,
 /// and queueing here beats spinning on SQLITE_BUSY).
 ///
-/// One process at a time holds the file (a lock beside it): with every upload passing through
-/// this store, the newest texts can be served from memory. Several processes share a
-/// PostgreSQL store instead.
+/// One process at a time holds the file (an flock on it for the store's life): with every upload
+/// passing through this store, the newest texts can be served from memory. Several processes share
+/// a PostgreSQL store instead.
 class SqliteLevelStore : public LevelStore {
 public:
     /// Opens (creating if needed) the database file and its tables. Throws std::runtime_error
@@ -57,7 +57,8 @@ private:
         std::vector<std::unique_ptr<Connection>> idle;
     };
 
-    /// The lock file's descriptor, held for the store's life.
+    /// An exclusive flock on the database file, held for the store's life. Declared first so
+    /// it is released last, after every connection has closed.
     class FileLock {
     public:
         explicit FileLock(const std::filesystem::path& file);

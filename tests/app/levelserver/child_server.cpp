@@ -55,6 +55,15 @@ int waitBounded(pid_t pid) {
 
 }  // namespace
 
+std::int64_t ChildServer::peakRssBytes() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;  // kB
+    }
+    return 0;
+}
+
 ChildServer::ChildServer(const std::vector<std::string>& args, const std::filesystem::path& logFile)
     : logFile_(logFile) {
     std::vector<std::string> all = args;

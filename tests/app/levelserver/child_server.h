@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     ChildServer& operator=(const ChildServer&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
+    /// The process's peak resident memory so far (VmHWM), in bytes; 0 once it has gone.
+    std::int64_t peakRssBytes() const;
     void signal(int sig);
     /// Waits for the exit, at most 10 s (then kills it); the wait status as waitpid gives it.
     int wait();

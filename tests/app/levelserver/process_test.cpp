@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <fstream>
 #include <mutex>
+#include <regex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -138,6 +141,62 @@ TEST(ProgramStore, ASecondServerOnTheSameSqliteFileIsRefused) {
     // Once the first has gone, the file is free again.
     ChildServer second({"--data-dir", dir.path().string()}, dir.path() / "second.log");
     EXPECT_GT(second.port(), 0);
+}
+
+// The fault this mends: the guard was a lock file's existence, so a file left behind blocked
+// a start, and deleting it let a second server share the database with a stale cache.
+TEST(ProgramStore, TheGuardIsAnOsLockNotAFile) {
+    TempDir dir;
+    const std::vector<std::string> args = {"--data-dir", dir.path().string()};
+    std::ofstream(dir.path() / "levels.sqlite.lock") << "left by an old server\n";
+    ChildServer first(args, dir.path() / "first.log");
+    EXPECT_GT(first.port(), 0) << "a stale lock file does not block a start";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().filename() != "levels.sqlite" && entry.path().extension() != ".log")
+            std::filesystem::remove(entry.path());
+    }
+    EXPECT_EQ(ChildServer::runToEnd({"--data-dir", dir.path().string(), "--listen", "127.0.0.1:0"}),
+              1)
+        << "deleting files beside the database does not let a second server in";
+    ServerConfig config;
+    config.dataDir = dir.path();
+    EXPECT_THROW(openStore(config), std::runtime_error) << "nor a second store in-process";
+    first.signal(SIGKILL);
+    first.wait();
+    ChildServer afterKill(args, dir.path() / "second.log");
+    EXPECT_GT(afterKill.port(), 0) << "the lock goes with the process, however it ends";
+}
+
+TEST(ProgramLog, ControlCharactersAreEscapedAndEachRequestIsOneLine) {
+    TempDir dir;
+    ChildServer server({"--data-dir", dir.path().string()}, dir.path() / "server.log");
+    httplib::Client http("127.0.0.1", server.port());
+    const std::string forged = "/apps/glidoras/%0a2026-01-01T00:00:00.000Z%20fake%1b%5b31m.xml";
+    ASSERT_TRUE(http.Get(forged.c_str()));
+    ASSERT_TRUE(http.Get(("/" + std::string(5000, 'a')).c_str()));
+    ASSERT_TRUE(
+        http.Get("/apps/glidoras/register.php?uname=a&levelname=b&emailid=secret%40mail"
+                 "&owner=" +
+                 std::string(kToken)));
+    server.signal(SIGTERM);
+    server.wait();
+    const std::string log = server.log();
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << "no escape code reaches a terminal";
+    EXPECT_NE(log.find("\\x0a2026-01-01T00:00:00.000Z fake\\x1b[31m.xml 400"), std::string::npos)
+        << log;
+    std::istringstream lines(log);
+    const std::regex lineStart("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.]+Z ");
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 1200U) << "lines are capped";
+        EXPECT_FALSE(line.starts_with("2026-01-01T00:00:00.000Z fake")) << "a forged line";
+        EXPECT_TRUE(std::regex_search(line, lineStart)) << line;
+    }
+    EXPECT_EQ(log.find("secret"), std::string::npos) << "query strings are not logged";
+    EXPECT_EQ(log.find(kToken), std::string::npos);
+    EXPECT_TRUE(std::regex_search(
+        log,
+        std::regex("127\\.0\\.0\\.1 GET /apps/glidoras/register\\.php 404 [0-9]+ [0-9.]+ms\n")))
+        << "address, method, route, status, bytes and time: " << log;
 }
 
 TEST(ProgramFlags, BadFlagsExitWithStatus2) {

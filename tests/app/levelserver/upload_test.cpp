@@ -35,6 +35,12 @@ TEST_P(UploadTest, AcceptsTheLevelTextsTheGameWrites) {
         "/></levels>",
         "<?xml version='1.0' encoding='utf-8'?><levels skyno='1_0'></levels>",
         "<levels skyno=\"1_0\">\n  <el name=\"Ramp\" xx=\"0\" yy=\"0\" rotz=\"0\"/>\n</levels>\n",
+        // The editor's Z position, written after rotz in the same number format.
+        "<levels skyno='1_0'><el name='Ramp' xx='1.5' yy='0' rotz='90' zz='-2.5E-03' /><el "
+        "name='circle' xx='0' yy='0' rotz='0' zz='0' /><el name='Ramp' xx='1' yy='1' rotz='0' "
+        "/></levels>",
+        "<levels skyno='1_0'><!-- a note inside the root --><el name='Ramp' xx='0' yy='0' "
+        "rotz='0' /></levels>",
     };
     int n = 0;
     for (const std::string& text : cases) {
@@ -88,6 +94,15 @@ TEST_P(UploadTest, RefusesTextsThatAreNotLevelsAndStoresNothing) {
         {"invalid UTF-8",
          "<levels skyno='1_0'><el name='Ramp' xx='0' yy='0' rotz='0' /></levels>\xff"},
         {"NUL byte", std::string("<levels skyno='1_0'>\0</levels>", 29)},
+        {"zz not a number",
+         "<levels skyno='1_0'><el name='Ramp' xx='0' yy='0' rotz='0' zz='up' /></levels>"},
+        {"unknown attribute beside zz",
+         "<levels skyno='1_0'><el name='Ramp' xx='0' yy='0' rotz='0' zz='1' ww='1' /></levels>"},
+        {"zz without rotz", "<levels skyno='1_0'><el name='Ramp' xx='0' yy='0' zz='1' /></levels>"},
+        {"comment before the root", "<!-- hi --><levels skyno='1_0'></levels>"},
+        {"comment after the root", "<levels skyno='1_0'></levels><!-- hi -->"},
+        {"instruction after the root", "<levels skyno='1_0'></levels><?game run?>"},
+        {"DOCTYPE", "<!DOCTYPE levels><levels skyno='1_0'></levels>"},
     };
     for (const auto& c : cases) {
         auto res = upload("123456.xml", c.text);
