@@ -107,7 +107,7 @@ inline constexpr int kSlideObstacleLayer = 12;  ///< what a roll gets under ("Sl
 ///   who is not jumping) named kExplosive.
 /// - "SavePoint" carries a trigger tagged kKey (a spare key, so a crash after it can be
 ///   continued) and a riding deck; "BoxAngle" carries a trigger tagged kMagnet on its top.
-/// - Rows of triggers tagged kCoin lie over the ground pieces.
+/// - Rows of triggers tagged kCoin lie over "BoxSmallThin" and along "Ramp"'s flight.
 /// - "circle" (tagged "Obstacle" at its root, which has no collider) is a loop whose band is a
 ///   part tagged kGround, ridden through.
 inline constexpr std::string_view kGround = "Ground";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/levelserver/level_text.h"
 #include "content/pieces/piece_icons.h"
 #include "content/pieces/piece_table.h"
 #include "editor/main_view.h"
@@ -91,6 +92,7 @@ TEST_F(PiecePrefabsTest, EveryPieceComesBackFromSaveStoreOpenAndSpawnToSevenDigi
     LevelParser& parser = *LevelParser::mee;
     parser.saveLevel(true);
     const std::string saved = parser.levelXml;
+    EXPECT_EQ(levelserver::checkLevelText(saved), std::nullopt) << "the level server refuses it";
     parser.openLevel(parser.FileName, true);
     for (int f = 0; f < 60 && engine.activeScene() != "LevelPlay"; ++f) frames();
     ASSERT_EQ(engine.activeScene(), "LevelPlay");
