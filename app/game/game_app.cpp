@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/content_registry.h"
+#include "game/saved_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "platform/render/frame_bench.h"
@@ -19,6 +20,7 @@
 #include "platform/render/window_system.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
+#include "race/race_bridge.h"
 #include "runner/run_record.h"
 
 namespace lr {
@@ -95,9 +97,21 @@ void GameApp::addSystems() {
     if (window_) windowInput_ = std::make_unique<WindowInput>(*window_, input);
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
+    addRaceBridge();
     engine_->addSystem(std::make_unique<AudioSystem>(
         *engine_, options_.headless ? AudioDevice::None : AudioDevice::Sdl));
     addDrawingSystems();
+}
+
+void GameApp::addRaceBridge() {
+    RaceBridgeConfig config;
+    config.nameKey = SavedKeys::UserNameKey;
+    // The flag was checked when it was parsed; without it the bridge keeps its default address
+    // and waits for the race menus to sign in.
+    if (options_.raceServer) splitHostPort(*options_.raceServer, config.host, config.port);
+    RaceBridge& bridge = engine_->addSystem(std::make_unique<RaceBridge>(*engine_, config));
+    bridge.init();
+    if (options_.raceServer) bridge.attemptSilentAuthentication();
 }
 
 void GameApp::addDrawingSystems() {
@@ -229,9 +243,8 @@ int GameApp::run() {
     chooseBackends();
     addSystems();
     startFirstScene();
-    if (options_.levelServer || options_.raceServer) {
-        std::cerr
-            << "lanerider: --level-server and --race-server have no effect yet in this build\n";
+    if (options_.levelServer) {
+        std::cerr << "lanerider: --level-server has no effect yet in this build\n";
     }
     const int status = runFrames();
     if (options_.summary) printSummary();

@@ -36,6 +36,7 @@ private:
     void logSeed();
     void chooseBackends();
     void addSystems();
+    void addRaceBridge();
     void addDrawingSystems();
     void startFirstScene();
     int runFrames();

@@ -60,6 +60,20 @@ std::uint64_t seedFromClock() {
     return static_cast<std::uint64_t>(ticks) % 1'000'000'000'000ull;
 }
 
+bool splitHostPort(const std::string& text, std::string& host, std::uint16_t& port) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos) return false;
+    host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    int number = 0;
+    if (host.empty() || !parseNumber(text.substr(colon + 1), number) || number < 1 ||
+        number > 65535)
+        return false;
+    port = static_cast<std::uint16_t>(number);
+    return true;
+}
+
 std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "lanerider";
@@ -148,6 +162,13 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
         } else if (flag == "--race-server") {
             const std::string* v = value("HOST:PORT");
             if (!v) return std::nullopt;
+            std::string host;
+            std::uint16_t port = 0;
+            if (!splitHostPort(*v, host, port)) {
+                error =
+                    "--race-server needs HOST:PORT with a port of 1 to 65535, not \"" + *v + "\"";
+                return std::nullopt;
+            }
             o.raceServer = *v;
         } else if (flag == "--screenshot") {
             const std::string* v = value("a PNG file name");

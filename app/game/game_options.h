@@ -40,6 +40,9 @@ std::filesystem::path defaultConfigFile();
 
 /// A seed from the wall clock for a launch without --seed; never the same twice running.
 std::uint64_t seedFromClock();
+/// Splits "HOST:PORT" ("[::1]:7777" for an IPv6 address); false unless the host is not empty
+/// and the port is 1 to 65535.
+bool splitHostPort(const std::string& text, std::string& host, std::uint16_t& port);
 
 /// $XDG_DATA_HOME/lanerider, else ~/.local/share/lanerider, else ./lanerider-data.
 std::filesystem::path defaultDataDir();

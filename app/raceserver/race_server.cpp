@@ -120,6 +120,11 @@ void RaceServer::serviceOnce(std::uint32_t timeoutMillis) {
 void RaceServer::onConnect(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, config_.timeoutMinimum, config_.timeoutMaximum);
     enet_peer_ping_interval(peer, config_.pingInterval);
+    // ENet's throttle drops unreliable packets whenever round trips wobble (a busy phone, a
+    // busy server); a position sync is tiny and the newest one matters, so it never drops
+    // them on purpose. The sequenced channel still drops one that arrives late.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
     auto player = std::make_unique<Player>(config_.messagesPerSecond);
     player->id = "p" + std::to_string(++nextId_);
     player->peer = peer;

@@ -102,6 +102,10 @@ void RealtimeClient::work(std::string host, std::uint16_t port, std::string disp
         while (got > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 up = true;
+                // Unreliable messages are not thinned out when round trips wobble (see the
+                // server's side of this).
+                enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                             ENET_PEER_PACKET_THROTTLE_SCALE, 0);
                 connected_ = true;
                 const auto hello = encodeFrame(textFrame(FrameKind::Hello, displayName));
                 enet_peer_send(

@@ -193,6 +193,13 @@ TEST(RaceBridge, AchievementsAndScoresKeptOfflineReachTheServerAtSignIn) {
     ana.bridge->incrementAchievement("races_won", 1);
     bob.bridge->submitScore("best_distance", 1200);
     ana.bridge->submitScore("best_distance", 400);  // lower: the best stays
+    // Bob's score and Ana's question travel on two connections: Bob hears his own score back
+    // first, so it is on the server before Ana asks.
+    std::vector<ScoreInfo> bobsBoard;
+    bob.bridge->events().leaderboardLoaded.add(
+        [&](const std::string&, const std::vector<ScoreInfo>& s) { bobsBoard = s; });
+    bob.bridge->showLeaderboard("best_distance");
+    ASSERT_TRUE(stepAllUntil({&ana, &bob}, [&] { return !bobsBoard.empty(); }));
     std::vector<ScoreInfo> board;
     ana.bridge->events().leaderboardLoaded.add(
         [&](const std::string&, const std::vector<ScoreInfo>& s) { board = s; });
