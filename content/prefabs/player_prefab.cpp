@@ -1,6 +1,7 @@
 #include "content/prefabs/player_prefab.h"
 
 #include "content/audio/game_clips.h"
+#include "content/prefabs/chosen_board.h"
 #include "content/prefabs/rider_camera_hooks.h"
 #include "content/prefabs/rider_looks.h"
 #include "content/run/run_tuning.h"
@@ -114,6 +115,7 @@ void buildLooks(Engine& engine, GameObject& rider, Player& player) {
     shadowMaterial->lit = false;
     for (int i = 0; i < 10; ++i) {
         RiderLook look = buildRiderLook(engine, chara, i);
+        rideChosenBoard(engine, look);
         player.looks.push_back(look.root);
         player.anim.push_back(look.rider);
         player.Boardanim.push_back(look.board);

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "content/scenes/run_scene.h"
+#include "game/run_choice.h"
 #include "tests/content/drawn_game.h"
 
 namespace lr {
@@ -42,6 +43,22 @@ TEST_P(RunOpeningDrawTest, TheRunOpensOnTheRiderInAStreet) {
         EXPECT_GT(board, 300) << "the rider's board is in the picture";
         EXPECT_GT(kerb, 300) << "the street's kerb is in the picture";
     }
+}
+
+// Bought boards never appeared in the run: every rider rode its own.
+TEST_P(RunOpeningDrawTest, TheBoardChosenInTheStoreIsTheOneUnderTheRider) {
+    RunChoice::board = 5;  // a cyan deck with white stripes; rider 1's own is yellow
+    boot(kRunSceneName, true);
+    seconds(3);
+    const Image& picture = shot("run_chosen_board");
+    RunChoice::board = 1;
+    long cyan = 0, ownYellow = 0;
+    for (const Rgba8& p : picture.pixels()) {
+        cyan += near(p, 30, 200, 230, 45) ? 1 : 0;
+        ownYellow += near(p, 235, 175, 25, 35) ? 1 : 0;
+    }
+    EXPECT_GT(cyan, 300) << "board 5's deck";
+    EXPECT_LT(ownYellow, 50) << "the rider's own deck is put away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RunOpeningDrawTest,
