@@ -16,6 +16,11 @@
 
 namespace lr {
 
+namespace {
+// The jump's whoosh, in the sound players' percent, as loud as a coin.
+constexpr float kJumpVolume = 100;
+}  // namespace
+
 const HandlerTableBase* Player::handlers() const {
     static const HandlerTable<Player> table({
         {"Speed1", &Player::Speed1},
@@ -189,9 +194,21 @@ void Player::boosterFlight() {
 }
 
 void Player::hop(int pose) {
-    if (!Isgrounded) return;
+    // A lane change in a jump changes lanes without a second push up.
+    if (!Isgrounded || Isjump) return;
     if (Rigidbody* b = body()) b->addForce({0, kHopForce, 0});
     setPose(pose);
+    invoke("Revertback", 0.5f);
+}
+
+void Player::Jump() {
+    if (Isstop || !Isgrounded || Isjump || Isbooster) return;
+    Rigidbody* b = body();
+    if (!b) return;
+    b->addForce({0, kJumpForce, 0});
+    Isjump = true;
+    playSound(Jumpsound, kJumpVolume);
+    setPose(kPoseRamp);
     invoke("Revertback", 0.5f);
 }
 

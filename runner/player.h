@@ -52,6 +52,11 @@ public:
     static constexpr float kFlightHeight = run_geometry::kFlightHeight;
     static constexpr float kHopForce = 800.0f;
     static constexpr float kPushDownForce = 1000.0f;
+    /// The swipe up's hop: 1200 · 0.02 = 24 units a second up, which under gravity 100 peaks
+    /// at 2.9 and lands within half a second. Clear of a kerb-high thing, well short of the
+    /// lowest hazard a ramp is for (a raised deck at 4; crates stand 5, walls 6), so a jump
+    /// never takes a shortcut the track's pieces rely on a ramp for.
+    static constexpr float kJumpForce = 1200.0f;
     static constexpr float kGroundRay = 3.0f;
 
     static inline Player* Mee = nullptr;
@@ -113,7 +118,9 @@ public:
 
     void MoveRight() override;
     void MoveLeft() override;
-    void Jump() override {}
+    /// A short hop, on the ground only and not while stopped, boosted or already in a hop:
+    /// what the computer rider's copy of this rider does in a race, so both screens agree.
+    void Jump() override;
     void Slide() override;
 
     // Named handlers the rider schedules on itself.

@@ -116,6 +116,72 @@ TEST_F(RunTest, LaneChangeInTheAirHasNoHopNoLeanAndNoReturnPose) {
     EXPECT_GT(p.transform().position().x, 1.0f) << "it still moves sideways";
 }
 
+// --- The jump ---------------------------------------------------------------------------------
+
+// The tutorial stopped the rider to ask for a swipe up that did nothing, and in a race the
+// other screens' copy of the rider jumped on it.
+TEST_F(RunTest, ASwipeUpHopsClearOfTheRoadAndShortOfWhatOnlyARampClears) {
+    Player& p = spawnRider();
+    skipIntro();
+    ASSERT_TRUE(p.Isgrounded);
+    const float groundY = p.transform().position().y;
+    swipe(Key::Up);
+    EXPECT_TRUE(p.Isjump);
+    EXPECT_EQ(pose(p), Player::kPoseRamp);
+    float highest = groundY;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        highest = std::max(highest, p.transform().position().y);
+    }
+    EXPECT_GT(highest - groundY, 2.0f) << "a hop the player sees";
+    EXPECT_LT(highest - groundY, 3.5f) << "short of a raised deck's 4 (crates 5, walls 6)";
+    runFor(0.3);
+    EXPECT_TRUE(p.Isgrounded) << "down within a second";
+    EXPECT_FALSE(p.Isjump);
+    EXPECT_EQ(pose(p), Player::kPoseRun);
+}
+
+TEST_F(RunTest, AJumpNeverStacksOnAnotherPush) {
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;  // swiped on consecutive frames after the first jump
+    };
+    const Case cases[] = {
+        {"a second swipe up in the hop", {Key::Up}},
+        {"a lane change in the hop", {Key::Right}},
+        {"both", {Key::Left, Key::Up}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player& p = spawnRider();
+        skipIntro();
+        const float groundY = p.transform().position().y;
+        p.Jump();
+        frames(2);
+        for (const Key key : c.keys) swipe(key);
+        float highest = groundY;
+        for (int i = 0; i < 40; ++i) {
+            frames(1);
+            highest = std::max(highest, p.transform().position().y);
+        }
+        EXPECT_LT(highest - groundY, 3.5f);
+        engine.destroy(p.gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(RunTest, NoJumpWhileStoppedOrBoosted) {
+    Player& p = spawnRider();
+    skipIntro();
+    p.Isstop = true;
+    p.Jump();
+    EXPECT_FALSE(p.Isjump) << "stopped";
+    p.Isstop = false;
+    p.Isbooster = true;
+    p.Jump();
+    EXPECT_FALSE(p.Isjump) << "in the booster's flight";
+}
+
 // --- Finger gestures --------------------------------------------------------------------------
 
 struct GestureCase {
@@ -150,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GestureCase{"right", {80, 30}, true, 2, false},
                       GestureCase{"left", {-80, -30}, true, 0, false},
                       GestureCase{"down", {20, -90}, true, 1, true},
-                      GestureCase{
-                          "up is a jump, which this rider does not do", {0, 90}, true, 1, false},
+                      GestureCase{"up is a jump: no lane, no slide", {0, 90}, true, 1, false},
                       GestureCase{"a tap", {3, -4}, true, 1, false},
                       GestureCase{"five pixels are not yet a swipe", {5, 0}, true, 1, false},
                       GestureCase{"a little more is", {5.1f, 0}, true, 2, false},
