@@ -236,17 +236,13 @@ void Menu_New::ShowOnlySelected(int n) {
 }
 
 void Menu_New::LayOutCharacters() {
+    // The riders stand in one line, in rider order, the chosen one on its stand and each
+    // neighbour a stand's width away on its side; a table of five places piled every earlier
+    // rider on one stand and skipped the next one.
     const int s = myIndex;
     for (std::size_t k = 0; k < Players.size(); ++k) {
-        const int i = static_cast<int>(k);
-        float x = -9;
-        if (i == s - 1) {
-            x = -3;
-        } else if (i < s - 1) {
-            x = 1;
-        } else if (i == s + 1) {
-            x = -6.2f;
-        }
+        const float fromChosen = static_cast<float>(static_cast<int>(k) - (s - 1));
+        const float x = kChosenSlotX - kSlotSpacing * fromChosen;
         moveTo(Players[k].get(),
                {.x = x, .y = -1.4f, .z = -4.0f, .time = 1, .ease = "easeOutExpo", .isLocal = true});
     }

@@ -28,6 +28,11 @@ public:
     static inline int& myIndex = RunChoice::myIndex;
 
     static constexpr float kTapReach = 200;
+    /// Where the carousel stands the chosen rider (local x in `menuPlayers`, on the first
+    /// stand), and how far apart it stands riders: wider than a rider on its board, so no two
+    /// ever overlap.
+    static constexpr float kChosenSlotX = -3.0f;
+    static constexpr float kSlotSpacing = 3.2f;
     static constexpr int kRiderCount = 10;
     static constexpr const char* kLockedSpriteName = "Lock";
     static const std::array<std::string, 11> characterNames;

@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include <array>
 #include <string>
 
 #include "content/menu/idle_poses.h"
@@ -84,13 +85,19 @@ void buildRiders(Engine& engine, Menu_New& menu) {
     }
 }
 
+// Under the chosen rider's stand, then under its neighbours as the carousel lines them up
+// (next, previous, the one after next, the one before previous).
+constexpr std::array<float, 5> kMarkerX{
+    1.6f, 1.6f - Menu_New::kSlotSpacing, 1.6f + Menu_New::kSlotSpacing,
+    1.6f - 2 * Menu_New::kSlotSpacing, 1.6f + 2 * Menu_New::kSlotSpacing};
+
 void buildMarkers(Engine& engine, Menu_New& menu) {
     // The first marks the stand of the rider in focus; the others are the floor lights of the
     // carousel, lit while it is open.
     auto glow = MeshBuilder::cylinder(0.5f, 0.04f, 32);
     for (int i = 0; i < 5; ++i) {
         GameObject& marker = engine.createObject("selectPlayer" + std::to_string(i + 1));
-        const float x = i == 0 ? 1.6f : -1.6f - 1.4f * static_cast<float>(i - 1);
+        const float x = kMarkerX[static_cast<std::size_t>(i)];
         marker.transform().setPosition({x, kFloorY + 0.42f, -4.5f});
         marker.transform().setLocalScale(i == 0 ? glm::vec3(2.2f, 1, 2.2f)
                                                 : glm::vec3(1.1f, 1, 1.1f));
@@ -140,12 +147,19 @@ void buildCoinsAndPrice(Engine& engine, Menu_New& menu) {
     menu.Charcostgrp = price;
 }
 
+// The carousel's controls stand in one row under the chosen rider's feet, the arrows either
+// side of the confirm button: over the riders, ">" sat on the next rider's chest and the
+// confirm button hid the chosen one's legs.
+constexpr float kControlsX = 0.75f;
+constexpr float kControlsY = -0.95f;
+constexpr float kArrowGap = 0.72f;
+
 void buildSelectionControls(Engine& engine, Menu_New& menu) {
     const glm::vec3 hidden{0, 0, 1};
     menu.UpgradePrevious = w::button(engine, nullptr,
                                      {.name = "UpgradePrevious",
                                       .label = "<",
-                                      .at = {1.95f, 0.1f, 0},
+                                      .at = {kControlsX + kArrowGap, kControlsY, 0},
                                       .size = {0.5f, 0.5f},
                                       .colour = kCyan,
                                       .labelSize = 0.4f,
@@ -153,14 +167,14 @@ void buildSelectionControls(Engine& engine, Menu_New& menu) {
     menu.UpgradeNext = w::button(engine, nullptr,
                                  {.name = "UpgradeNext",
                                   .label = ">",
-                                  .at = {-0.45f, 0.1f, 0},
+                                  .at = {kControlsX - kArrowGap, kControlsY, 0},
                                   .size = {0.5f, 0.5f},
                                   .colour = kCyan,
                                   .labelSize = 0.4f,
                                   .scale = hidden});
     menu.UpgradeBuy = w::button(engine, nullptr,
                                 {.name = "UpgradeBuy",
-                                 .at = {0.75f, -0.62f, 0},
+                                 .at = {kControlsX, kControlsY, 0},
                                  .size = {0.5f, 0.36f},
                                  .colour = kGreen,
                                  .spriteSize = 0.3f,

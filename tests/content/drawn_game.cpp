@@ -3,15 +3,18 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <glm/glm.hpp>
 
 #include "content/content_registry.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/window.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
+#include "presentation/camera_tap.h"
 
 namespace lr {
 
@@ -78,6 +81,34 @@ void DrawnGame::pressKey(Key key) {
     engine_->frame(Engine::kVirtualFrame);
     input().injectKey(key, false);
     engine_->frame(Engine::kVirtualFrame);
+}
+
+void DrawnGame::tap(const std::string& name) {
+    const GameObject* object = engine_->find(name);
+    const Camera* camera = CameraTap::mainCamera(*engine_);
+    ASSERT_TRUE(object && camera) << name;
+    const glm::vec3 p =
+        camera->worldToScreenPoint(object->transform().position(), input().screenSize());
+    input().injectPointerDown({p.x, p.y});
+    engine_->frame(Engine::kVirtualFrame);
+    input().injectPointerUp({p.x, p.y});
+    engine_->frame(Engine::kVirtualFrame);
+}
+
+std::optional<GuiRect> DrawnGame::screenBox(const glm::vec3& centre, const glm::vec3& half) {
+    const Camera* camera = CameraTap::mainCamera(*engine_);
+    if (!camera) return std::nullopt;
+    const glm::ivec2 screen = input().screenSize();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+        const glm::vec3 p = camera->worldToScreenPoint(centre + sign * half, screen);
+        if (p.z <= 0) return std::nullopt;
+        const glm::vec2 topLeft{p.x, static_cast<float>(screen.y) - p.y};
+        lo = glm::min(lo, topLeft);
+        hi = glm::max(hi, topLeft);
+    }
+    return GuiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 std::string DrawnGame::screenName(const ::testing::TestParamInfo<Screen>& info) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/input/key.h"
 #include "platform/render/image.h"
 #include "platform/render/window.h"
+#include "platform/ui/gui_rect.h"
 #include "tests/platform/render/frame_grabber.h"
 
 namespace lr {
@@ -39,6 +42,12 @@ protected:
     const Image& shot(const std::string& name);
     Input& input();
     void pressKey(Key key);
+
+    /// Presses and lifts the pointer over the named object, as a finger would.
+    void tap(const std::string& name);
+    /// Where a world box lands on screen, pixels from the top-left; nothing when any corner
+    /// is behind the main camera.
+    std::optional<GuiRect> screenBox(const glm::vec3& centre, const glm::vec3& half);
 
     bool portrait() const { return GetParam().height > GetParam().width; }
 
