@@ -41,8 +41,12 @@ class Connection;
 }  // namespace
 
 struct HttpServer::Impl {
-    Impl(HttpLimits l, HttpHandler h, HttpAccessLog a)
-        : limits(l), handler(std::move(h)), log(std::move(a)) {
+    Impl(HttpLimits l, HttpHandler h, HttpAccessLog a, HttpBlockingTest b)
+        : limits(l),
+          handler(std::move(h)),
+          log(std::move(a)),
+          blocks(std::move(b)),
+          workers(static_cast<std::size_t>(std::max(1, l.blockingThreads))) {
         for (int i = 0; i < std::max(1, limits.threads); ++i)
             contexts.push_back(std::make_unique<asio::io_context>(1));
         acceptor.emplace(*contexts.front());
@@ -56,6 +60,7 @@ struct HttpServer::Impl {
     HttpLimits limits;
     HttpHandler handler;
     HttpAccessLog log;
+    HttpBlockingTest blocks;
 
     // Declared before the io_contexts: connections left in their queues are destroyed with them,
     // and their destructors still count themselves out here.
@@ -70,6 +75,8 @@ struct HttpServer::Impl {
     // hand-offs between threads on the hot path, which a single shared loop had.
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::optional<tcp::acceptor> acceptor;
+    // Declared after the loops, so it is joined (on destruction) before they go.
+    asio::thread_pool workers;
     std::size_t nextContext = 0;
     int port = 0;
 };
@@ -230,6 +237,24 @@ private:
         const bool keepAlive = targetOk && req.keep_alive() &&
                                served_ < limits_.maxRequestsPerConnection && !stopping();
         send(std::move(response), keepAlive, req.method() == http::verb::head);
+    }
+
+    // The handler runs on a worker; the answer is sent from this connection's loop again. The
+    // connection counts as writing meanwhile, so stop() lets the answer go out.
+    void answerOnWorker(const http::request<http::string_body>& req) {
+        ++served_;
+        const bool keepAlive =
+            req.keep_alive() && served_ < limits_.maxRequestsPerConnection && !stopping();
+        const bool head = req.method() == http::verb::head;
+        writing_ = true;
+        asio::post(server_.workers, [self = shared_from_this(), keepAlive, head] {
+            HttpResponse response;
+            self->callHandler(response);
+            asio::post(self->stream_.get_executor(),
+                       [self, keepAlive, head, response = std::move(response)]() mutable {
+                           self->send(std::move(response), keepAlive && !self->stopping(), head);
+                       });
+        });
     }
 
     void callHandler(HttpResponse& response) {
@@ -397,8 +422,10 @@ void HttpServer::Impl::closeAll() {
     for (auto& c : live) c->stopSoon();
 }
 
-HttpServer::HttpServer(HttpLimits limits, HttpHandler handler, HttpAccessLog log)
-    : impl_(std::make_shared<Impl>(limits, std::move(handler), std::move(log))) {}
+HttpServer::HttpServer(HttpLimits limits, HttpHandler handler, HttpAccessLog log,
+                       HttpBlockingTest blocks)
+    : impl_(std::make_shared<Impl>(limits, std::move(handler), std::move(log), std::move(blocks))) {
+}
 
 HttpServer::~HttpServer() = default;
 
@@ -449,6 +476,7 @@ void HttpServer::run() {
     }
     for (auto& c : s.contexts) c->stop();
     for (std::thread& t : pool) t.join();
+    s.workers.join();
 }
 
 void HttpServer::stop() {

@@ -14,10 +14,11 @@ namespace lr::levelserver {
 /// status named beside it and its connection is closed; a connection past a time limit is
 /// closed without an answer.
 struct HttpLimits {
-    int threads = 8;                                  ///< event loops, one thread each
-    std::size_t maxHeaderBytes = 16 * 1024;           ///< request line and headers together: 431
-    std::size_t maxHeaderCount = 64;                  ///< 431
-    std::size_t maxBodyBytes = 1024 * 1024;           ///< after chunked decoding, any encoding: 413
+    int threads = 8;                         ///< event loops, one thread each
+    int blockingThreads = 4;                 ///< workers for the requests an HttpBlockingTest names
+    std::size_t maxHeaderBytes = 16 * 1024;  ///< request line and headers together: 431
+    std::size_t maxHeaderCount = 64;         ///< 431
+    std::size_t maxBodyBytes = 1024 * 1024;  ///< after chunked decoding, any encoding: 413
     std::chrono::milliseconds idleTimeout{15000};     ///< waiting for a request's first byte
     std::chrono::milliseconds requestTimeout{10000};  ///< first byte to last, body included
     std::chrono::milliseconds writeTimeout{10000};    ///< sending one answer
@@ -32,13 +33,18 @@ struct HttpLimits {
 using HttpHandler = std::function<void(const HttpRequest&, HttpResponse&)>;
 /// Told of every answered request with its time from first byte to last byte sent, in ms.
 using HttpAccessLog = std::function<void(const HttpRequest&, const HttpResponse&, double ms)>;
+/// Whether a request's handler may wait on a disk sync or a lock held by one: such requests
+/// are handled on worker threads so the event loops keep answering everyone else meanwhile.
+/// Called on an I/O thread; must be quick and must not throw.
+using HttpBlockingTest = std::function<bool(const HttpRequest&)>;
 
 /// An event-driven HTTP/1.1 server: a few threads run every connection's reads and writes
 /// (no thread per connection), pipelined requests are answered in order, and nothing a
 /// client sends or withholds can grow memory past the limits or hold up stop().
 class HttpServer {
 public:
-    HttpServer(HttpLimits limits, HttpHandler handler, HttpAccessLog log);
+    HttpServer(HttpLimits limits, HttpHandler handler, HttpAccessLog log,
+               HttpBlockingTest blocks = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

@@ -110,6 +110,11 @@ void LevelRoutes::handle(const Request& req, Response& res) {
     }
 }
 
+bool LevelRoutes::writes(const Request& req) const {
+    // The daily pick writes once a day; the rest of its calls are answered from memory.
+    return req.path == uploadPath_ || req.path == registerPath_ || req.path == config_.playedPath;
+}
+
 void LevelRoutes::route(const Request& req, Response& res) {
     if (req.method == "GET" || req.method == "HEAD") {
         if (!routeGet(req, res)) answer(res, 404, "not found");

@@ -32,6 +32,8 @@ public:
     /// Answers one request. Safe from many threads at once; never throws (a failing store
     /// gives 500 and a log line).
     void handle(const HttpRequest& req, HttpResponse& res);
+    /// Whether answering `req` writes to the store (and so may wait on a disk sync).
+    bool writes(const HttpRequest& req) const;
 
 private:
     using Request = HttpRequest;

@@ -53,7 +53,8 @@ LevelServer::LevelServer(const ServerConfig& config, ServerClock clock)
       http_(std::make_unique<HttpServer>(
           limitsOf(config_),
           [this](const HttpRequest& req, HttpResponse& res) { routes_->handle(req, res); },
-          config_.accessLog ? HttpAccessLog(accessLine) : HttpAccessLog())) {}
+          config_.accessLog ? HttpAccessLog(accessLine) : HttpAccessLog(),
+          [this](const HttpRequest& req) { return routes_->writes(req); })) {}
 
 LevelServer::~LevelServer() = default;
 

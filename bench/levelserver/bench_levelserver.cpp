@@ -239,6 +239,10 @@ public:
                                          dir.string(),           "--no-access-log",
                                          "--uploads-per-minute", "1e12",
                                          "--upload-burst",       "1e12"};
+        // One address plays every client here, so the per-address limits are lifted.
+        args.insert(args.end(),
+                    {"--fetches-per-minute", "1e12", "--fetch-burst", "1e12", "--misses-per-minute",
+                     "1e12", "--miss-burst", "1e12", "--max-connections-per-address", "100000"});
         if (!options.db.empty()) args.insert(args.end(), {"--db", options.db});
         pid_ = spawn(args, log_);
         const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)/");
@@ -361,7 +365,7 @@ WriteCounts benchWrites(const Options& options, int port, const std::string& run
                 ++uploads;
                 const auto reg =
                     http->Get(("/apps/glidoras/register.php?uname=bench&levelname=" + name +
-                               "&emailid=temail")
+                               "&emailid=temail&owner=" + kOwner)
                                   .c_str());
                 if (reg && reg->status == 200 && reg->body == "success") {
                     ++registrations;
