@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -21,6 +22,8 @@ constexpr int kSchemaVersion = 1;
 
 // A second copy of the game on the same file waits this long for a lock instead of failing.
 constexpr int kBusyTimeoutMs = 2000;
+// A retry in the frame loop waits only this long: the next retry comes soon enough.
+constexpr int kRetryBusyTimeoutMs = 50;
 
 // WAL with synchronous=NORMAL: a commit is appended to the write-ahead log before the call
 // returns, so it lives in the operating system's file cache the moment the write is done and a
@@ -38,41 +41,82 @@ std::string errorOf(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
-// SQLite binds a null pointer as SQL NULL, and an empty string_view may well have one.
-const char* textOf(std::string_view s) {
-    return s.data() ? s.data() : "";
-}
-
-// Runs `sql` and hands back the first column of its first row (empty when there is none).
-std::string firstText(sqlite3* db, const char* sql, std::string& out) {
+// Runs `sql` and hands back the first column of its first row (empty when there is none);
+// returns SQLite's result code, SQLITE_OK when it worked.
+int firstText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return errorOf(db);
+    if (int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr); rc != SQLITE_OK) return rc;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(stmt.get(), 0);
         out = text ? reinterpret_cast<const char*>(text) : "";
-        return {};
+        return SQLITE_OK;
     }
     if (rc == SQLITE_DONE) {
         out.clear();
-        return {};
+        return SQLITE_OK;
     }
-    return errorOf(db);
+    return rc;
 }
 
-std::string exec(sqlite3* db, const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return {};
-    std::string why = message ? message : errorOf(db);
-    sqlite3_free(message);
-    return why;
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// A statement that does not prepare on a file that passed its checks means the table is not
+// ours; a plain SQLite error (a lock, the disk) stays what it is.
+StoreFault layoutFault(sqlite3* db, int rc) {
+    if ((rc & 0xff) == SQLITE_ERROR) {
+        return {StoreFault::Kind::Corrupt, std::string("wrong layout: ") + errorOf(db)};
+    }
+    return StoreFault::fromSqlite(rc, errorOf(db));
+}
+
+// The value in column 1 of `row`, or Unusable (and a log line) for what the game cannot read.
+KeyValueStore::Value readValue(sqlite3_stmt* row, const std::string& key, Log& log) {
+    switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 n = sqlite3_column_int64(row, 1);
+            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+                return static_cast<int>(n);
+            }
+            log.write("store: key \"" + key + "\" holds " + std::to_string(n) +
+                      ", beyond a 32-bit integer; it reads as the default until rewritten");
+            return KeyValueStore::Unusable{};
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+        }
+        default:
+            log.write("store: key \"" + key +
+                      "\" holds neither an integer nor a text; it reads as the default until "
+                      "rewritten");
+            return KeyValueStore::Unusable{};
+    }
 }
 
 fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     fs::path out = file;
     out += suffix;
     return out;
+}
+
+// The file as an SQLite URI that reads it without locks or a log: only for a file no one else
+// writes and whose log is empty.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -91,20 +135,62 @@ KeyValueStore::KeyValueStore(const fs::path& file, Log& log, Clock clock)
     if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-
-    std::string why = tryOpen();
-    if (why.empty()) return;
-    closeDb();
-    if (!moveAside(why)) return;
-    why = tryOpen();
-    if (why.empty()) return;
-    closeDb();
-    log_->write("store: cannot start a fresh store at " + file_.string() + " (" + why +
-                "); progress of this session will not be kept");
+    openAtStart();
 }
 
 KeyValueStore::~KeyValueStore() {
+    if (!saved() && link_ != Link::Sealed) retry();
+    if (!pending_.empty() || pendingClear_) {
+        log_->write("store: " + std::to_string(pending_.size()) + " change(s) never reached " +
+                    file_.string() + " (" + std::string(lastFault_.playerReason()) +
+                    "); they are lost");
+    }
     closeDb();
+}
+
+void KeyValueStore::openAtStart() {
+    Values disk;
+    StoreFault fault = openWritable(disk);
+    if (fault.corrupt()) {
+        closeDb();
+        if (!moveAside(fault))
+            return seal(
+                "Progress can't be saved: the damaged progress file "
+                "could not be moved aside");
+        fault = openWritable(disk);
+    }
+    if (fault.ok()) {
+        values_ = std::move(disk);
+        link_ = Link::Open;
+        return;
+    }
+    closeDb();
+    if (fault.kind() == StoreFault::Kind::Newer) {
+        log_->write("store: " + file_.string() + " has " + fault.detail() +
+                    "; it is left as it is and progress of this session will not be kept");
+        return seal("Progress can't be loaded: " + std::string(fault.playerReason()));
+    }
+    // Trouble: go on with what can be read, and keep trying to write.
+    disk.clear();
+    const StoreFault readFault = readOnly(disk);
+    closeDb();
+    std::error_code ec;
+    const bool nothingThere = !fs::exists(file_, ec) || fs::file_size(file_, ec) == 0;
+    if (!readFault.ok() && !nothingThere) {
+        log_->write("store: cannot read " + file_.string() + " (" + fault.detail() + "; " +
+                    readFault.detail() +
+                    "); it is left as it is and progress of this session will not be kept");
+        return seal("Progress can't be loaded: " + std::string(fault.playerReason()));
+    }
+    values_ = std::move(disk);
+    link_ = Link::Waiting;
+    noteFault(fault);
+}
+
+void KeyValueStore::seal(std::string trouble) {
+    closeDb();
+    link_ = Link::Sealed;
+    trouble_ = std::move(trouble);
 }
 
 void KeyValueStore::closeDb() {
@@ -114,62 +200,111 @@ void KeyValueStore::closeDb() {
     db_.reset();
 }
 
-std::string KeyValueStore::tryOpen() {
-    values_.clear();
+StoreFault KeyValueStore::faultOf(int rc) const {
+    StoreFault fault = StoreFault::fromSqlite(rc, errorOf(db_.get()));
+    // Some writes (the log's, the shared memory's) report a full or read-only disk as a plain
+    // I/O error; the operating system's own code says which.
+    const int os = db_ ? sqlite3_system_errno(db_.get()) : 0;
+    if (fault.kind() == StoreFault::Kind::Io || fault.kind() == StoreFault::Kind::Other) {
+        if (os == ENOSPC || os == EDQUOT) return {StoreFault::Kind::Full, fault.detail()};
+        if (os == EROFS || os == EACCES || os == EPERM) {
+            return {StoreFault::Kind::ReadOnly, fault.detail()};
+        }
+    }
+    return fault;
+}
+
+StoreFault KeyValueStore::openDb(const char* name, int flags) {
+    closeDb();
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file_.c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(name, &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);  // a failed open still hands out a handle that must be closed
-    if (rc != SQLITE_OK) return errorOf(db_.get());
+    if (rc != SQLITE_OK) return faultOf(rc);
     sqlite3_extended_result_codes(db_.get(), 1);
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     // Closing checkpoints the log into the main file; a file we are about to reject must not
     // be written into, so that stays off until the file has passed every check.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return {};
+}
 
+StoreFault KeyValueStore::openWritable(Values& out) {
+    out.clear();
+    if (auto fault = openDb(file_.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        !fault.ok()) {
+        return fault;
+    }
+    // A read-only disk still opens, quietly read-only; its first write would fail anyway.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        return {StoreFault::Kind::ReadOnly, "opened read-only"};
+    }
     // Everything up to configure() only reads, so a file we reject leaves with its bytes intact.
     bool fresh = false;
-    if (auto why = checkFile(fresh); !why.empty()) return why;
-    if (auto why = configure(); !why.empty()) return why;
+    if (auto fault = checkFile(fresh); !fault.ok()) return fault;
+    if (auto fault = configure(); !fault.ok()) return fault;
     if (fresh) {
-        if (auto why = createSchema(); !why.empty()) return why;
+        if (auto fault = createSchema(); !fault.ok()) return fault;
     }
-    if (auto why = prepareStatements(); !why.empty()) return why;
-    if (auto why = loadValues(); !why.empty()) return why;
+    if (auto fault = prepareStatements(); !fault.ok()) return fault;
+    if (auto fault = loadValues(out); !fault.ok()) return fault;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {};
 }
 
-std::string KeyValueStore::checkFile(bool& fresh) {
+StoreFault KeyValueStore::readOnly(Values& out) {
+    out.clear();
+    bool fresh = false;
+    StoreFault fault = openDb(file_.c_str(), SQLITE_OPEN_READONLY);
+    if (fault.ok()) fault = checkFile(fresh);
+    // A WAL file needs its shared-memory file even to be read, and a full or read-only disk
+    // may not let SQLite make one. With no log beside it everything is in the main file, and
+    // SQLite may read that as it stands.
+    std::error_code ec;
+    const fs::path log = withSuffix(file_, "-wal");
+    if (!fault.ok() && !fault.corrupt() && (!fs::exists(log, ec) || fs::file_size(log, ec) == 0)) {
+        fault = openDb(immutableUri(file_).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (fault.ok()) fault = checkFile(fresh);
+    }
+    if (!fault.ok() || fresh) return fault;
+    return loadValues(out);
+}
+
+StoreFault KeyValueStore::checkFile(bool& fresh) {
     std::string result;
-    if (auto why = firstText(db_.get(), "PRAGMA quick_check", result); !why.empty()) return why;
-    if (result != "ok") return "integrity check: " + result;
+    if (int rc = firstText(db_.get(), "PRAGMA quick_check", result); rc != SQLITE_OK) {
+        return faultOf(rc);
+    }
+    if (result != "ok") return {StoreFault::Kind::Corrupt, "integrity check: " + result};
     std::string objects;
     std::string appId;
     std::string version;
     for (auto [sql, out] :
          {std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
           std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
-        if (auto why = firstText(db_.get(), sql, *out); !why.empty()) return why;
+        if (int rc = firstText(db_.get(), sql, *out); rc != SQLITE_OK) return faultOf(rc);
     }
     fresh = objects == "0" && appId == "0" && version == "0";
     if (fresh) return {};
     if (appId != std::to_string(kApplicationId)) {
-        return "not a progress store (application id " + appId + ")";
+        // Another program's database under our name holds none of the player's progress.
+        return {StoreFault::Kind::Corrupt, "not a progress store (application id " + appId + ")"};
     }
-    if (version != std::to_string(kSchemaVersion)) return "unknown layout version " + version;
+    if (version != std::to_string(kSchemaVersion)) {
+        return {StoreFault::Kind::Newer, "unknown layout version " + version};
+    }
     return {};
 }
 
-std::string KeyValueStore::configure() {
+StoreFault KeyValueStore::configure() {
     std::string mode;
-    if (auto why = firstText(db_.get(), "PRAGMA journal_mode=WAL", mode); !why.empty()) return why;
-    if (mode != "wal") return "journal mode stays " + mode;
-    return exec(db_.get(), kPragmas);
+    if (int rc = firstText(db_.get(), "PRAGMA journal_mode=WAL", mode); rc != SQLITE_OK) {
+        return faultOf(rc);
+    }
+    if (mode != "wal") return {StoreFault::Kind::Other, "journal mode stays " + mode};
+    return faultOf(exec(db_.get(), kPragmas));
 }
 
-std::string KeyValueStore::createSchema() {
+StoreFault KeyValueStore::createSchema() {
     // The value column has no declared type, so each row keeps the type it was written with
     // and an integer never comes back as a text or the other way round.
     const std::string create =
@@ -182,30 +317,33 @@ std::string KeyValueStore::createSchema() {
         std::to_string(kSchemaVersion) +
         ";"
         "COMMIT;";
-    return exec(db_.get(), create.c_str());
+    const int rc = exec(db_.get(), create.c_str());
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_.get())) exec(db_.get(), "ROLLBACK");
+    return faultOf(rc);
 }
 
-std::string KeyValueStore::prepareStatements() {
+StoreFault KeyValueStore::prepareStatements() {
     const auto prepare = [this](const char* sql, Stmt& out) {
         sqlite3_stmt* raw = nullptr;
         const int rc =
             sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         out.reset(raw);
-        return rc == SQLITE_OK;
+        return rc;
     };
     // Preparing also proves the table has the columns we use.
-    if (!prepare(kUpsert, put_) || !prepare("DELETE FROM entries WHERE key=?1", delete_) ||
-        !prepare("DELETE FROM entries", deleteAll_)) {
-        return "wrong layout: " + errorOf(db_.get());
+    for (auto [sql, stmt] :
+         {std::pair{kUpsert, &put_}, std::pair{"DELETE FROM entries WHERE key=?1", &delete_},
+          std::pair{"DELETE FROM entries", &deleteAll_}}) {
+        if (int rc = prepare(sql, *stmt); rc != SQLITE_OK) return layoutFault(db_.get(), rc);
     }
     return {};
 }
 
-std::string KeyValueStore::loadValues() {
+StoreFault KeyValueStore::loadValues(Values& out) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM entries", -1, &raw, nullptr) !=
-        SQLITE_OK) {
-        return "wrong layout: " + errorOf(db_.get());
+    if (int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM entries", -1, &raw, nullptr);
+        rc != SQLITE_OK) {
+        return layoutFault(db_.get(), rc);
     }
     Stmt select(raw);
     int rc = SQLITE_OK;
@@ -214,34 +352,9 @@ std::string KeyValueStore::loadValues() {
         if (!keyText) continue;  // NOT NULL forbids it; a hand-edited file is not worth more
         std::string key(reinterpret_cast<const char*>(keyText),
                         static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 n = sqlite3_column_int64(select.get(), 1);
-                if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
-                    values_.emplace(std::move(key), static_cast<int>(n));
-                    continue;
-                }
-                log_->write("store: key \"" + key + "\" holds " + std::to_string(n) +
-                            ", beyond a 32-bit integer; it reads as the default until rewritten");
-                break;
-            }
-            case SQLITE_TEXT: {
-                const auto* text = sqlite3_column_text(select.get(), 1);
-                values_.emplace(
-                    std::move(key),
-                    std::string(reinterpret_cast<const char*>(text),
-                                static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
-                continue;
-            }
-            default:
-                log_->write("store: key \"" + key +
-                            "\" holds neither an integer nor a text; it reads as the default "
-                            "until rewritten");
-                break;
-        }
-        values_.emplace(std::move(key), Unusable{});
+        out.insert_or_assign(key, readValue(select.get(), key, *log_));
     }
-    if (rc != SQLITE_DONE) return errorOf(db_.get());
+    if (rc != SQLITE_DONE) return faultOf(rc);
     return {};
 }
 
@@ -265,19 +378,14 @@ fs::path KeyValueStore::asideName() const {
     return candidate;
 }
 
-bool KeyValueStore::moveAside(const std::string& why) {
+bool KeyValueStore::moveAside(const StoreFault& why) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file_, ec))) {
-        log_->write("store: cannot create " + file_.string() + " (" + why +
-                    "); progress of this session will not be kept");
-        return false;
-    }
     const fs::path aside = asideName();
     fs::rename(file_, aside, ec);
     if (ec) {
-        log_->write("store: " + file_.string() + " is unusable (" + why +
+        log_->write("store: " + file_.string() + " is damaged (" + why.detail() +
                     ") and cannot be moved aside (" + ec.message() +
-                    "); progress of this session will not be kept");
+                    "); it is left as it is and progress of this session will not be kept");
         return false;
     }
     bool moved = true;
@@ -293,10 +401,25 @@ bool KeyValueStore::moveAside(const std::string& why) {
         }
     }
     if (moved) {
-        log_->write("store: " + file_.string() + " was unusable (" + why + "); moved it to " +
-                    aside.string() + " and started a fresh store");
+        log_->write("store: " + file_.string() + " was damaged (" + why.detail() +
+                    "); moved it to " + aside.string() + " and started a fresh store");
+        notice_ = "The progress file was damaged; it was moved to " + aside.string();
     }
     return moved;
+}
+
+void KeyValueStore::replaceDamaged(const StoreFault& why) {
+    closeDb();
+    if (!moveAside(why)) return seal("Progress can't be saved: the progress file is damaged");
+    // Everything the game holds goes into the fresh file; values it could not use stay with
+    // the damaged one.
+    pending_.clear();
+    pendingClear_ = true;
+    for (const auto& [key, value] : values_) {
+        if (!std::holds_alternative<Unusable>(value)) pending_.emplace(key, value);
+    }
+    link_ = Link::Waiting;
+    reopen();
 }
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {
@@ -327,48 +450,149 @@ void KeyValueStore::cache(std::string_view key, Value value) {
     }
 }
 
+void KeyValueStore::change(std::string_view key, std::optional<Value> value) {
+    const auto it = pending_.find(key);
+    if (it != pending_.end()) {
+        it->second = std::move(value);
+    } else {
+        pending_.emplace(std::string(key), std::move(value));
+    }
+    // While earlier changes wait for a retry, a new one waits with them: trying each write
+    // on a sick disk would stall every frame that writes.
+    if (link_ == Link::Open && (pending_.size() == 1 && !pendingClear_)) flush();
+}
+
 void KeyValueStore::setInt(std::string_view key, int value) {
     cache(key, value);
-    if (!db_) return;
-    sqlite3_bind_text(put_.get(), 1, textOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(put_.get(), 2, value);
-    run(put_.get(), key);
+    change(key, value);
 }
 
 void KeyValueStore::setText(std::string_view key, std::string_view value) {
     cache(key, std::string(value));
-    if (!db_) return;
-    sqlite3_bind_text(put_.get(), 1, textOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(put_.get(), 2, textOf(value), static_cast<int>(value.size()), SQLITE_STATIC);
-    run(put_.get(), key);
+    change(key, std::string(value));
 }
 
 void KeyValueStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
-    if (!db_) return;
-    sqlite3_bind_text(delete_.get(), 1, textOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    run(delete_.get(), key);
+    change(key, std::nullopt);
 }
 
 void KeyValueStore::deleteAll() {
     values_.clear();
-    if (!db_) return;
-    run(deleteAll_.get(), "(every key)");
+    pending_.clear();
+    pendingClear_ = true;
+    if (link_ == Link::Open) flush();
 }
 
-void KeyValueStore::run(sqlite3_stmt* stmt, std::string_view key) {
-    // The cache already holds the new state, so the game sees one consistent store for the
-    // rest of the session even when the disk refuses the change.
-    if (sqlite3_step(stmt) != SQLITE_DONE) {
-        log_->write("store: cannot write \"" + std::string(key) + "\" to " + file_.string() + " (" +
-                    errorOf(db_.get()) + "); the change holds for this session only");
-    }
+StoreFault KeyValueStore::step(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? StoreFault{} : faultOf(rc);
+}
+
+StoreFault KeyValueStore::writeOne(const std::string& key, const std::optional<Value>& value) {
+    const auto bindKey = [&key](sqlite3_stmt* stmt) {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return stmt;
+    };
+    if (!value) return step(bindKey(delete_.get()));
+    sqlite3_stmt* put = bindKey(put_.get());
+    if (const int* n = std::get_if<int>(&*value)) {
+        sqlite3_bind_int(put, 2, *n);
+    } else if (const std::string* text = std::get_if<std::string>(&*value)) {
+        sqlite3_bind_text(put, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    }
+    return step(put);
+}
+
+StoreFault KeyValueStore::writePending() {
+    // One change is one statement, as fast as SQLite writes; several (a retry) go in one
+    // transaction so the file never holds half of them.
+    const bool single = pending_.size() == 1 && !pendingClear_;
+    if (!single) {
+        if (int rc = exec(db_.get(), "BEGIN IMMEDIATE"); rc != SQLITE_OK) return faultOf(rc);
+    }
+    StoreFault fault;
+    if (pendingClear_) fault = step(deleteAll_.get());
+    for (auto it = pending_.begin(); fault.ok() && it != pending_.end(); ++it) {
+        fault = writeOne(it->first, it->second);
+    }
+    if (!single && fault.ok()) {
+        if (int rc = exec(db_.get(), "COMMIT"); rc != SQLITE_OK) fault = faultOf(rc);
+    }
+    if (!single && !sqlite3_get_autocommit(db_.get())) exec(db_.get(), "ROLLBACK");
+    return fault;
+}
+
+void KeyValueStore::flush() {
+    const StoreFault fault = writePending();
+    if (fault.corrupt()) return replaceDamaged(fault);
+    if (!fault.ok()) return noteFault(fault);
+    pending_.clear();
+    pendingClear_ = false;
+    noteSaved();
+}
+
+void KeyValueStore::reopen() {
+    Values disk;
+    const StoreFault fault = openWritable(disk);
+    if (fault.corrupt()) return replaceDamaged(fault);
+    if (!fault.ok()) {
+        closeDb();
+        return noteFault(fault);
+    }
+    // The file holds what was read at start (no other game shares the folder); the changes
+    // made since go on top of it.
+    values_ = std::move(disk);
+    if (pendingClear_) values_.clear();
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            values_.insert_or_assign(key, *value);
+        } else {
+            values_.erase(key);
+        }
+    }
+    link_ = Link::Open;
+    if (pending_.empty() && !pendingClear_) return noteSaved();
+    flush();
+}
+
+void KeyValueStore::noteFault(const StoreFault& fault) {
+    const std::string trouble = "Progress can't be saved: " + std::string(fault.playerReason());
+    if (trouble != trouble_) {
+        log_->write("store: cannot write to " + file_.string() + " (" + fault.detail() +
+                    "); the changes are kept in memory and retried");
+    }
+    lastFault_ = fault;
+    trouble_ = trouble;
+}
+
+void KeyValueStore::noteSaved() {
+    if (!trouble_.empty()) log_->write("store: every change is saved to " + file_.string());
+    trouble_.clear();
+    lastFault_ = {};
+}
+
+void KeyValueStore::retry() {
+    if (link_ == Link::Sealed || saved()) return;
+    framesToRetry_ = kRetryFrames;
+    if (link_ == Link::Waiting) return reopen();
+    // A lock held elsewhere is waited out by the next retry, not by stalling this frame.
+    sqlite3_busy_timeout(db_.get(), kRetryBusyTimeoutMs);
+    flush();
+    if (db_) sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+}
+
+void KeyValueStore::frameTick() {
+    if (saved() || link_ == Link::Sealed) return;
+    if (--framesToRetry_ <= 0) retry();
 }
 
 void KeyValueStore::save() {
-    if (!db_) return;
+    if (!saved()) retry();
+    if (link_ != Link::Open) return;
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {

@@ -5,9 +5,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/store/store_fault.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,13 +26,19 @@ class Log;
 /// returns, so a process killed right after a write keeps the value. Reads come from an
 /// in-memory copy loaded at open and never touch the disk.
 ///
-/// The store reports no errors to the game. A file that cannot be opened, is not a database,
-/// fails its integrity check or holds another schema is renamed to
-/// `<file>.corrupt-YYYYMMDD-HHMMSS` (UTC; its -wal and -shm go along, a numeric suffix keeps
-/// names unique), the log says so, and a fresh store starts; no file is ever deleted. If not
-/// even a fresh file can be made, the store keeps values in memory for this process only and
-/// says so in the log. Stored values the store cannot use (a real number, a blob, an integer
-/// beyond 32 bits) are logged, left untouched on disk, and read as the caller's default.
+/// The store reports no errors to the game; it tells real damage from passing trouble:
+/// - A file SQLite reports as corrupt or not a database, or another program's database, is
+///   renamed to `<file>.corrupt-YYYYMMDD-HHMMSS` (UTC; its -wal and -shm go along, a numeric
+///   suffix keeps names unique) with its bytes intact, the log and notice() say where it went,
+///   and a fresh store starts. No file is ever deleted.
+/// - Trouble (a full disk, an I/O error, a lock held by another program, a read-only folder)
+///   never moves or empties the file. The store goes on with what it could read, keeps every
+///   change in memory, retries the writes (retry(), and every kRetryFrames frameTick() calls)
+///   and says why in trouble() until they are on disk.
+/// - A file it cannot read at all for such trouble, or one a newer game wrote, is sealed: it is
+///   never written this session, so what it holds is there for the next launch.
+/// Stored values the store cannot use (a real number, a blob, an integer beyond 32 bits) are
+/// logged, left untouched on disk, and read as the caller's default.
 ///
 /// Main thread only.
 class KeyValueStore {
@@ -41,6 +50,11 @@ public:
     static std::filesystem::path fileIn(const std::filesystem::path& dataDir) {
         return dataDir / kFileName;
     }
+
+    /// frameTick() calls between two retries of unsaved writes: two seconds at 60 frames a
+    /// second, often enough that a freed disk is used soon, rarely enough that a sick one does
+    /// not cost every frame an attempt.
+    static constexpr int kRetryFrames = 120;
 
     /// Gives the time that names a moved-aside file; the system clock unless a test fixes it.
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -80,13 +94,36 @@ public:
     /// it; this is for the rare moment that must not be lost even to the machine going down.
     void save();
 
+    /// Tries the writes that have not reached the file yet, now. Does nothing when all are
+    /// saved or the file is sealed.
+    void retry();
+    /// Called once a frame (by StoreSystem): retries unsaved writes every kRetryFrames calls.
+    void frameTick();
+
     /// Every key with its value, in key order (for the end-of-run summary).
     const Values& values() const { return values_; }
 
-    /// Whether values reach a file (false when the store fell back to memory only).
-    bool persistent() const { return db_ != nullptr; }
+    /// Whether every value the game has written is in the file.
+    bool saved() const { return pending_.empty() && !pendingClear_ && link_ == Link::Open; }
+    /// Whether values can reach a file this session (false once the file is sealed).
+    bool persistent() const { return link_ != Link::Sealed; }
+    /// For the player, while writes are failing or the file is sealed: one line such as
+    /// "Progress can't be saved: the disk is full". Empty while everything is saved.
+    const std::string& trouble() const { return trouble_; }
+    /// For the player, once: where a damaged file was moved to. Empty when nothing was moved.
+    const std::string& notice() const { return notice_; }
 
     const std::filesystem::path& file() const { return file_; }
+
+private:
+    /// Whether the store holds a connection it can write through.
+    enum class Link {
+        Open,     ///< writable; pending changes (if any) are retried through it
+        Waiting,  ///< no writable connection yet; retries open the file again
+        Sealed,   ///< never written this session (unreadable, or a newer game's)
+    };
+    /// A change not yet in the file: a value, or nothing for a deleted key.
+    using Pending = std::map<std::string, std::optional<Value>, std::less<>>;
 
 private:
     struct DbCloser {
@@ -98,19 +135,35 @@ private:
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-    /// Opens `file_` and loads it; on failure returns why and leaves the store closed.
-    std::string tryOpen();
-    std::string checkFile(bool& fresh);
-    std::string configure();
-    std::string createSchema();
-    std::string prepareStatements();
-    std::string loadValues();
+    void openAtStart();
+    /// Opens `file_` for writing and loads it into `out`; on a fault leaves the store closed.
+    StoreFault openWritable(Values& out);
+    /// Opens `file_` read-only and loads it into `out` (the fallback when writing is refused).
+    StoreFault readOnly(Values& out);
+    StoreFault openDb(const char* name, int flags);
+    StoreFault checkFile(bool& fresh);
+    StoreFault configure();
+    StoreFault createSchema();
+    StoreFault prepareStatements();
+    StoreFault loadValues(Values& out);
+    StoreFault faultOf(int rc) const;
     /// Renames the unusable file and its companions; false when any of them stays in place.
-    bool moveAside(const std::string& why);
+    bool moveAside(const StoreFault& why);
     std::filesystem::path asideName() const;
+    /// Sets a damaged file aside and opens a fresh one that every cached value goes into.
+    void replaceDamaged(const StoreFault& why);
+    void seal(std::string trouble);
     void closeDb();
     void cache(std::string_view key, Value value);
-    void run(sqlite3_stmt* stmt, std::string_view key);
+    void change(std::string_view key, std::optional<Value> value);
+    /// Writes the pending changes (one statement, or a transaction for several).
+    StoreFault writePending();
+    StoreFault step(sqlite3_stmt* stmt);
+    StoreFault writeOne(const std::string& key, const std::optional<Value>& value);
+    void flush();
+    void reopen();
+    void noteFault(const StoreFault& fault);
+    void noteSaved();
 
     std::filesystem::path file_;
     Log* log_;
@@ -120,6 +173,13 @@ private:
     Stmt delete_;
     Stmt deleteAll_;
     Values values_;
+    Pending pending_;
+    bool pendingClear_ = false;  ///< every key is to go before pending_ is written
+    Link link_ = Link::Waiting;
+    StoreFault lastFault_;
+    std::string trouble_;
+    std::string notice_;
+    int framesToRetry_ = kRetryFrames;
 };
 
 }  // namespace lr

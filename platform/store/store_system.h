@@ -10,11 +10,13 @@
 namespace lr {
 
 /// Makes the saved-progress store reachable from every component through the engine
-/// (`progressStore(engine())`). The system owns the store; it has no per-frame work.
+/// (`progressStore(engine())`). The system owns the store; once a frame it lets the store
+/// retry writes the disk refused.
 class StoreSystem : public EngineSystem {
 public:
     explicit StoreSystem(std::unique_ptr<KeyValueStore> store) : store_(std::move(store)) {}
     KeyValueStore& store() { return *store_; }
+    void endFrame() override { store_->frameTick(); }
 
 private:
     std::unique_ptr<KeyValueStore> store_;

@@ -258,13 +258,17 @@ void foreign(const fs::path& file) {
     raw.exec("CREATE TABLE scores(name TEXT, score INTEGER); INSERT INTO scores VALUES('a', 1)");
 }
 
-void newerLayout(const fs::path& file) {
+// Valid header, damaged tree: SQLite itself finds it corrupt.
+void damagedPage(const fs::path& file) {
     {
         Log log;
         KeyValueStore store(file, log);
-        store.setInt("CoinsEarned", 5);
+        for (int i = 0; i < 50; ++i)
+            store.setText("level" + std::to_string(i), std::string(200, 'x'));
     }
-    RawDb(file).exec("PRAGMA user_version=2");
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(4096 + 8);
+    io.write("\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f", 8);
 }
 
 class UnusableFileTest : public KeyValueStoreTest, public ::testing::WithParamInterface<BadFile> {};
@@ -299,7 +303,7 @@ TEST_P(UnusableFileTest, IsMovedAsideWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableFileTest,
     ::testing::Values(BadFile{"Garbage", garbage}, BadFile{"Truncated", truncated},
-                      BadFile{"Foreign", foreign}, BadFile{"NewerLayout", newerLayout}),
+                      BadFile{"Foreign", foreign}, BadFile{"DamagedPage", damagedPage}),
     [](const ::testing::TestParamInfo<BadFile>& file) { return std::string(file.param.name); });
 
 TEST_F(KeyValueStoreTest, SecondBadFileInTheSameSecondKeepsTheFirst) {
@@ -314,17 +318,85 @@ TEST_F(KeyValueStoreTest, SecondBadFileInTheSameSecondKeepsTheFirst) {
     EXPECT_TRUE(log_.contains("moved it to " + second.string()));
 }
 
-TEST_F(KeyValueStoreTest, FileThatCannotBeCreatedKeepsValuesInMemory) {
+TEST_F(KeyValueStoreTest, FileThatCannotBeCreatedKeepsValuesInMemoryAndSaysSo) {
     writeBytes(dir_ / "not-a-folder", "a file where the data folder should be");
     KeyValueStore store(KeyValueStore::fileIn(dir_ / "not-a-folder"), log_, fixedNow);
-    EXPECT_FALSE(store.persistent());
-    EXPECT_TRUE(log_.contains("progress of this session will not be kept"));
     store.setInt("CoinsEarned", 3);
     store.setText("Boards", "1100000000");
     store.save();
+    for (int i = 0; i < KeyValueStore::kRetryFrames; ++i) store.frameTick();
+    EXPECT_FALSE(store.saved());
+    EXPECT_EQ(store.trouble(), "Progress can't be saved: the progress file cannot be opened");
     EXPECT_EQ(store.getInt("CoinsEarned"), 3);
     EXPECT_EQ(store.getText("Boards"), "1100000000");
     EXPECT_EQ(readBytes(dir_ / "not-a-folder"), "a file where the data folder should be");
+}
+
+TEST_F(KeyValueStoreTest, NewerGamesFileIsLeftAsItIsAndNeverWritten) {
+    {
+        auto store = open();
+        store->setInt("CoinsEarned", 5);
+    }
+    RawDb(file_).exec("PRAGMA user_version=2");
+    const std::string before = readBytes(file_);
+    {
+        auto store = open();
+        EXPECT_FALSE(store->persistent());
+        EXPECT_EQ(store->trouble(),
+                  "Progress can't be loaded: it was saved by a newer version of the game");
+        store->setInt("CoinsEarned", 0);
+        store->retry();
+    }
+    EXPECT_TRUE(readBytes(file_) == before) << "a newer game's file was written into";
+    EXPECT_FALSE(fs::exists(withSuffix(file_, kAsideSuffix)));
+}
+
+// Another program holds the write lock for a while: the store waits it out, never moves the
+// file, and every change lands once the lock goes.
+TEST_F(KeyValueStoreTest, StoreLockedByAnotherProgramKeepsChangesUntilItIsFree) {
+    open()->setInt("CoinsEarned", 100);
+    RawDb other(file_);
+    other.exec("BEGIN EXCLUSIVE");
+    auto store = open();
+    EXPECT_EQ(store->getInt("CoinsEarned"), 100) << "readers are not blocked by a writer";
+    store->setInt("CoinsEarned", 150);  // waits out the busy timeout once, then queues
+    store->setText("Boards", "1100000000");
+    EXPECT_FALSE(store->saved());
+    EXPECT_EQ(store->trouble(),
+              "Progress can't be saved: another program is using the progress file");
+    for (int i = 0; i < KeyValueStore::kRetryFrames; ++i) store->frameTick();
+    EXPECT_FALSE(store->saved());
+    other.exec("COMMIT");
+    for (int i = 0; i < KeyValueStore::kRetryFrames; ++i) store->frameTick();
+    EXPECT_TRUE(store->saved());
+    EXPECT_EQ(store->trouble(), "");
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->getInt("CoinsEarned"), 150);
+    EXPECT_EQ(store->getText("Boards"), "1100000000");
+    EXPECT_FALSE(fs::exists(withSuffix(file_, kAsideSuffix)));
+}
+
+// A program that keeps the file locked even against readers: the store reads what the main
+// file holds, and writes the changes on top of it once the program lets go.
+TEST_F(KeyValueStoreTest, StoreLockedAgainstReadersIsReadAndWrittenLater) {
+    open()->setInt("CoinsEarned", 2933);
+    auto other = std::make_unique<RawDb>(file_);
+    other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE entries SET value=value");
+    auto store = open();
+    EXPECT_EQ(store->getInt("CoinsEarned"), 2933);
+    EXPECT_EQ(store->trouble(),
+              "Progress can't be saved: another program is using the progress file");
+    store->setInt("CoinsEarned", store->getInt("CoinsEarned") + 286);
+    store->retry();
+    EXPECT_FALSE(store->saved());
+    other->exec("COMMIT");
+    other.reset();
+    store->retry();
+    EXPECT_TRUE(store->saved()) << store->trouble();
+    store.reset();
+    EXPECT_EQ(open()->getInt("CoinsEarned"), 2933 + 286);
+    EXPECT_FALSE(fs::exists(withSuffix(file_, kAsideSuffix)));
 }
 
 }  // namespace
