@@ -1,6 +1,7 @@
 #include "runner/ismagnet.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/physics/collider.h"
 #include "presentation/sound_manager.h"
 #include "runner/leveltarget.h"
@@ -51,7 +52,7 @@ void Ismagnet::catchCoin(GameObject& coin) {
 
     Player* player = Player::Mee;
     if (Leveltarget* hud = Leveltarget::Mee) {
-        hud->Coinscount += player && player->Isdoublecoins ? 2 : 1;
+        hud->Coinscount = saturatingAdd(hud->Coinscount, player && player->Isdoublecoins ? 2 : 1);
         hud->showCoins();
     }
     if (player) {

@@ -4,6 +4,7 @@
 #include "game/run_choice.h"
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween.h"
 #include "presentation/bg_sound_manager.h"
@@ -160,7 +161,7 @@ void Leveltarget::ShowResults() {
     // The coins were banked by the crash; adding them here again would pay the run twice.
     KeyValueStore& store = progressStore(engine());
     // The word bonus joins the score once word letters are part of the run; until then it is 0.
-    score_ = std::max(shownDistance_, 0) + Coinscount;
+    score_ = saturatingAdd(std::max(shownDistance_, 0), Coinscount);
     const int best = store.getInt(SavedKeys::BestScoreKey, 0);
     if (best < score_) store.setInt(SavedKeys::BestScoreKey, score_);
     bestText_ = std::to_string(std::max(best, score_));

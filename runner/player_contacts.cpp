@@ -5,6 +5,7 @@
 #include "game/match_state.h"
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
@@ -117,8 +118,7 @@ void Player::onShield(GameObject& other) {
 
 void Player::onKey(GameObject& other) {
     KeyValueStore& store = progressStore(engine());
-    store.setInt(SavedKeys::LivesKey,
-                 store.getInt(SavedKeys::LivesKey, SavedKeys::kLivesWhenMissing) + 1);
+    store.addInt(SavedKeys::LivesKey, 1, SavedKeys::kLivesWhenMissing);
     hidePickup(other);
     showEffect("Key");
     playSound(Powerupsound, kPowerupVolume);
@@ -175,7 +175,7 @@ void Player::onCoin(GameObject& coin) {
     }
     coin.setActive(false);
     if (Leveltarget* h = hud()) {
-        h->Coinscount += Isdoublecoins ? 2 : 1;
+        h->Coinscount = saturatingAdd(h->Coinscount, Isdoublecoins ? 2 : 1);
         h->showCoins();
     }
     // Looked up once: searching the scene by name on every coin costs more than the coin.

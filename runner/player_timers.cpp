@@ -146,7 +146,7 @@ void Player::Crash() {
     KeyValueStore& store = progressStore(engine());
     // A run that went on after a save-me crashes again: only the coins since are new.
     const int runCoins = Leveltarget::Mee ? Leveltarget::Mee->takeUnbankedCoins() : 0;
-    store.setInt(SavedKeys::CoinsKey, store.getInt(SavedKeys::CoinsKey, 0) + runCoins);
+    store.addInt(SavedKeys::CoinsKey, runCoins);
     if (Gameoverpanel) Gameoverpanel->setActive(true);
     Iscrashed = true;
     RunRecord::last().crashed = true;

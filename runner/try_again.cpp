@@ -5,6 +5,7 @@
 
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/input/input.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/gui.h"
@@ -15,7 +16,7 @@ void TryAgain::onEnable() {
     showedtimes += 1;
     KeyValueStore& store = progressStore(engine());
     const int coins = editorRun ? editorRun->runCoins() : 0;
-    totalCoins = store.getInt(SavedKeys::CoinsKey, 0) + coins;
+    totalCoins = saturatingAdd(store.getInt(SavedKeys::CoinsKey, 0), coins);
     // A page opened while the rider still rides would bank the same coins again later.
     if (editorRun && editorRun->runStopped()) {
         store.setInt(SavedKeys::CoinsKey, totalCoins);

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/game/message_screen.h"
+#include "app/game/store_banner.h"
 #include "content/content_registry.h"
 #include "game/saved_keys.h"
 #include "platform/audio/audio_system.h"
@@ -18,6 +20,7 @@
 #include "platform/render/window.h"
 #include "platform/render/window_input.h"
 #include "platform/render/window_system.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "race/race_bridge.h"
@@ -37,6 +40,11 @@ constexpr auto kUnfocusedFrame = std::chrono::milliseconds(50);
 // Where the swap does not wait for the display's refresh (Xvfb, a driver that refuses vsync)
 // the loop would spin as fast as it can; no screen shows more than this many frames a second.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 240);
+// Long enough to read the message that another copy holds the data folder, short enough that
+// a player who started the game twice by accident is not kept waiting.
+constexpr auto kFolderHeldMessageTime = std::chrono::seconds(6);
+// A copy turned away from a held data folder did not run: a failure, not a bad flag.
+constexpr int kFolderHeldStatus = 1;
 
 }  // namespace
 
@@ -48,14 +56,47 @@ GameApp::GameApp(GameOptions options)
 
 GameApp::~GameApp() = default;
 
-void GameApp::openDataDir() {
+bool GameApp::openDataDir() {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) {
         std::cerr << "lanerider: cannot make the data folder " << options_.dataDir << ": "
                   << ec.message() << "; progress will not be kept\n";
     }
+    folderLock_ = std::make_unique<DataFolderLock>(options_.dataDir);
+    if (folderLock_->state() == DataFolderLock::State::HeldElsewhere) return false;
+    // Only the copy that holds the folder writes its log.
     engine_->log().setFile(options_.dataDir / "lanerider.log");
+    if (folderLock_->state() == DataFolderLock::State::Unavailable) {
+        engine_->log().write("lanerider: " + folderLock_->why() +
+                             "; nothing keeps a second copy of the game off this folder");
+    }
+    return true;
+}
+
+int GameApp::refuseHeldFolder() {
+    const long holder = folderLock_->holder();
+    const std::string message =
+        "Another copy of the game" +
+        (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+        " is using the data folder " + options_.dataDir.string() +
+        ". Close it first, or start this one with another --data-dir.";
+    std::cerr << "lanerider: " << message << "\n";
+    chooseBackends();
+    if (!window_) return kFolderHeldStatus;
+    engine_->addSystem(std::make_unique<WindowSystem>(*engine_, *window_));
+    engine_->addSystem(std::make_unique<GlRenderer>(*engine_, *window_));
+    engine_->addSystem(std::make_unique<InterfaceSystem>(*engine_)).attachWindow(*window_);
+    engine_->createObject("Message").addComponent<MessageScreen>().text = message;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + kFolderHeldMessageTime;
+    for (auto last = Clock::now(); Clock::now() < until && !window_->closeRequested();) {
+        const auto now = Clock::now();
+        engine_->frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        std::this_thread::sleep_until(now + kUnfocusedFrame);
+    }
+    return kFolderHeldStatus;
 }
 
 void GameApp::logSeed() {
@@ -112,6 +153,12 @@ void GameApp::addRaceBridge() {
     RaceBridge& bridge = engine_->addSystem(std::make_unique<RaceBridge>(*engine_, config));
     bridge.init();
     if (options_.raceServer) bridge.attemptSilentAuthentication();
+}
+
+void GameApp::addBanner() {
+    GameObject& banner = engine_->createObject("StoreBanner");
+    banner.addComponent<StoreBanner>();
+    engine_->dontDestroyOnLoad(banner);
 }
 
 void GameApp::addDrawingSystems() {
@@ -238,10 +285,11 @@ void GameApp::printSummary() {
 }
 
 int GameApp::run() {
-    openDataDir();
+    if (!openDataDir()) return refuseHeldFolder();
     logSeed();
     chooseBackends();
     addSystems();
+    addBanner();
     startFirstScene();
     if (options_.levelServer) {
         std::cerr << "lanerider: --level-server has no effect yet in this build\n";

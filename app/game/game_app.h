@@ -7,6 +7,7 @@
 
 namespace lr {
 
+class DataFolderLock;
 class RenderSystem;
 class ScreenshotTaker;
 class Window;
@@ -32,11 +33,14 @@ public:
     Engine& engine() { return *engine_; }
 
 private:
-    void openDataDir();
+    /// Makes the data folder and takes its lock; false when another copy of the game holds it.
+    bool openDataDir();
+    int refuseHeldFolder();
     void logSeed();
     void chooseBackends();
     void addSystems();
     void addRaceBridge();
+    void addBanner();
     void addDrawingSystems();
     void startFirstScene();
     int runFrames();
@@ -49,6 +53,8 @@ private:
     GameOptions options_;
     bool seedFromClock_;
     std::uint64_t seed_;
+    // Held for the whole run, so no second copy opens the same store.
+    std::unique_ptr<DataFolderLock> folderLock_;
     // Declared before the engine: the GL renderer inside the engine must go first.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 
 namespace lr {
 namespace {
@@ -465,6 +466,12 @@ void KeyValueStore::change(std::string_view key, std::optional<Value> value) {
 void KeyValueStore::setInt(std::string_view key, int value) {
     cache(key, value);
     change(key, value);
+}
+
+int KeyValueStore::addInt(std::string_view key, int delta, int fallback) {
+    const int sum = saturatingAdd(getInt(key, fallback), delta);
+    setInt(key, sum);
+    return sum;
 }
 
 void KeyValueStore::setText(std::string_view key, std::string_view value) {

@@ -84,6 +84,10 @@ public:
     void setInt(std::string_view key, int value);
     /// Stores `value` under `key`, replacing a value of either type; durable on return.
     void setText(std::string_view key, std::string_view value);
+    /// Adds `delta` to the integer under `key` (to `fallback` when the key is missing or holds
+    /// a text) and stores the sum, held at the largest or smallest int instead of wrapping.
+    /// Returns what was stored; durable on return, like setInt().
+    int addInt(std::string_view key, int delta, int fallback = 0);
     /// Removes `key`; durable on return. A missing key is not an error.
     void deleteKey(std::string_view key);
     /// Removes every key; durable on return.

@@ -52,5 +52,38 @@ TEST(GameOptions, ConfigDefaultsToTheUsersConfigFolder) {
     EXPECT_EQ(o->config, "/tmp/x.json");
 }
 
+TEST(GameOptions, RefusesFlagsThatWouldRunSomethingElseThanAsked) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        // An empty folder name would quietly mean the current folder.
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        {{"--seconds", "inf"},
+         "--seconds needs a number of seconds from 0 to 1000000, not \"inf\""},
+        {{"--seconds", "nan"}, "not \"nan\""},
+        {{"--seconds", "1e18"}, "not \"1e18\""},
+        {{"--seconds", "1000000.5"}, "not \"1000000.5\""},
+        {{"--seconds", "-1"}, "not \"-1\""},
+        {{"--screenshot", "a.png", "--at", "inf"}, "--at needs a game time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(GameOptions, TakesTheEdgesOfWhatItAccepts) {
+    std::string error;
+    const auto options = parse(
+        {"--seconds", "1000000", "--data-dir", "/tmp/x", "--screenshot", "a.png", "--at", "0"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(*options->seconds, 1e6);
+    EXPECT_EQ(options->dataDir, "/tmp/x");
+}
+
 }  // namespace
 }  // namespace lr

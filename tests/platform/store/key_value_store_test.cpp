@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -162,6 +163,32 @@ TEST_F(KeyValueStoreTest, OverwritesAndDeletesPersist) {
     auto store = open();
     EXPECT_EQ(store->values().size(), 1u);
     EXPECT_EQ(store->getInt("after"), 1);
+}
+
+TEST_F(KeyValueStoreTest, AddedCountsStopAtTheEdgeInsteadOfWrapping) {
+    const struct {
+        const char* key;
+        std::optional<int> stored;
+        int delta;
+        int fallback;
+        int expected;
+    } cases[] = {
+        {"CoinsEarned", 2'147'483'600, 171, 0, INT_MAX}, {"at top", INT_MAX, 1, 0, INT_MAX},
+        {"just fits", INT_MAX - 1, 1, 0, INT_MAX},       {"bottom", INT_MIN + 5, -10, 0, INT_MIN},
+        {"Playerlives00", std::nullopt, 1, 3, 4},        {"ordinary", 40, 7, 0, 47},
+    };
+    {
+        auto store = open();
+        store->setText("a text", "not a count");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.key);
+            if (c.stored) store->setInt(c.key, *c.stored);
+            EXPECT_EQ(store->addInt(c.key, c.delta, c.fallback), c.expected);
+        }
+        EXPECT_EQ(store->addInt("a text", 5), 5) << "a text reads as the fallback";
+    }
+    auto store = open();
+    for (const auto& c : cases) EXPECT_EQ(store->getInt(c.key), c.expected) << c.key;
 }
 
 TEST_F(KeyValueStoreTest, WriteSurvivesSigkillRightAfterItReturns) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -173,6 +174,17 @@ TEST_F(RunTest, RunningIntoAnObstacleBanksTheCoinsOnceShowsGameOverAndFreezes) {
     EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), 47) << "a run banks its coins once";
     EXPECT_EQ(ads.interstitialRequests(), 1);
     EXPECT_EQ(p.speed, kFirstSpeed) << "delayed calls hold while the game is frozen";
+}
+
+// Regression: banking at 2,147,483,600 coins wrapped the total negative.
+TEST_F(RunTest, CoinsBankedNearTheTopOfTheCountStopAtTheTop) {
+    store().setInt(SavedKeys::CoinsKey, 2'147'483'600);
+    Player& p = spawnRider();
+    hud->Coinscount = 171;
+    solid("jump_obstacke", "Obstacle", {0, 1, 12}, {14, 4, 1}, Player::kObstacleLayer);
+    for (int i = 0; i < 200 && !p.Iscrashed; ++i) frames(1);
+    ASSERT_TRUE(p.Iscrashed) << "the rider never reached the obstacle";
+    EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), std::numeric_limits<int>::max());
 }
 
 // Regression: leaving the first of two ground pieces the rider stood on cleared Isgrounded,
