@@ -411,7 +411,12 @@ bool KeyValueStore::moveAside(const StoreFault& why) {
 
 void KeyValueStore::replaceDamaged(const StoreFault& why) {
     closeDb();
-    if (!moveAside(why)) return seal("Progress can't be saved: the progress file is damaged");
+    // A fresh file found damaged at once means the disk itself is failing: setting file after
+    // file aside would never end.
+    if (replacing_ || !moveAside(why)) {
+        return seal("Progress can't be saved: the progress file is damaged");
+    }
+    replacing_ = true;
     // Everything the game holds goes into the fresh file; values it could not use stay with
     // the damaged one.
     pending_.clear();
@@ -421,6 +426,7 @@ void KeyValueStore::replaceDamaged(const StoreFault& why) {
     }
     link_ = Link::Waiting;
     reopen();
+    replacing_ = false;
 }
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {

@@ -184,6 +184,7 @@ private:
     std::string trouble_;
     std::string notice_;
     int framesToRetry_ = kRetryFrames;
+    bool replacing_ = false;  ///< a damaged file is being replaced (no second one meanwhile)
 };
 
 }  // namespace lr
