@@ -115,18 +115,22 @@ TEST_F(MenuSceneTest, StepsPastEitherEndKeepTheRiderButStillRedoTheLayout) {
     EXPECT_EQ(Menu_New::myIndex, 10);
     EXPECT_NEAR(riderX(10), -3, 0.01f);
     EXPECT_EQ(buySprite(), "Lock");
-    // Riders before the chosen one wait at x 1.
-    EXPECT_NEAR(riderX(1), 1, 0.01f);
+    // Riders before the chosen one line up a stand apart on its other side.
+    EXPECT_NEAR(riderX(9), -3 + Menu_New::kSlotSpacing, 0.01f);
+    EXPECT_NEAR(riderX(1), -3 + 9 * Menu_New::kSlotSpacing, 0.01f);
 }
 
 TEST_F(MenuSceneTest, CarouselLaysRidersOutAroundTheChosenOne) {
     openCarousel();
     for (int i = 0; i < 4; ++i) tap("UpgradeNext");  // rider 5
     seconds(1.1);
-    // The table's rows in order: chosen, before it, two after it, the rest.
-    const float expected[] = {1, 1, 1, 1, -3, -9, -6.2f, -9, -9, -9};
-    for (int rider = 1; rider <= 10; ++rider)
-        EXPECT_NEAR(riderX(rider), expected[rider - 1], 0.01f) << rider;
+    // One line in rider order, a stand apart: a table of five places piled every earlier rider
+    // on one stand and put the next one where the one after it belongs.
+    for (int rider = 1; rider <= 10; ++rider) {
+        EXPECT_NEAR(riderX(rider), -3 - Menu_New::kSlotSpacing * static_cast<float>(rider - 5),
+                    0.01f)
+            << rider;
+    }
 }
 
 TEST_F(MenuSceneTest, AJustBoughtRiderIsConfirmedByTheNextTapAndTheStoreKnowsIt) {
