@@ -28,12 +28,19 @@ const std::array<float, 12> Boardupgrade::boardPositions = {
     0, 6.15f, 12.3f, 18.45f, 24.6f, 30.75f, 36.9f, 42.77f, 48.74f, 54.8f, 60.5f, 66.65f};
 const std::array<int, 5> Boardupgrade::upgradePrices = {5000, 5000, 5000, 5000, 5000};
 const std::array<Boardupgrade::PowerUp, 5> Boardupgrade::powerUps = {{
-    {SavedKeys::MagnetLevelKey, "Magnetbuy", "Magnetstatus"},
-    {SavedKeys::RocketLevelKey, "Rocketbuy", "Rocketstatus"},
-    {SavedKeys::KeyLevelKey, "Keybuy", "Keystatus"},
-    {SavedKeys::ShieldLevelKey, "Shieldbuy", "Shieldstatus"},
-    {SavedKeys::DoubleLevelKey, "Doublebuy", "Doublestatus"},
+    {SavedKeys::MagnetLevelKey, "Magnetbuy", "Magnetstatus", "Magnetnext"},
+    {SavedKeys::RocketLevelKey, "Rocketbuy", "Rocketstatus", "Rocketnext"},
+    {SavedKeys::KeyLevelKey, "Keybuy", "Keystatus", "Keynext"},
+    {SavedKeys::ShieldLevelKey, "Shieldbuy", "Shieldstatus", "Shieldnext"},
+    {SavedKeys::DoubleLevelKey, "Doublebuy", "Doublestatus", "Doublenext"},
 }};
+
+const char* Boardupgrade::nextLevelText(int level) {
+    // Level 0 is never dropped; each level after drops it 100 m sooner ahead of the rider.
+    if (level <= 0) return "next: turns up in runs";
+    if (level < SavedKeys::kMaxUpgradeLevel) return "next: turns up sooner";
+    return "at the top level";
+}
 
 const HandlerTableBase* Boardupgrade::handlers() const {
     static const HandlerTable<Boardupgrade> table({{"sendagain", &Boardupgrade::sendagain}});
@@ -192,6 +199,7 @@ void Boardupgrade::ShowBoardLockState() {
         priceShown_ = boardPrices[static_cast<std::size_t>(Count - 1)];
         log().write("Lock");
     }
+    showAffordable(buy_.get(), priceShown_);
     showText(Cashtext.get(), std::to_string(priceShown_));
 }
 
@@ -223,9 +231,20 @@ void Boardupgrade::ShowUpgradeLevels() {
         GameObject* button = engine().find(p.buyButton);
         if (!button) continue;
         putSprite(*button, Mnumber[index]);
-        if (level > 4) fadeTo(button, {.alpha = 0.2f, .time = 0.5f});
+        if (level > 4) {
+            fadeTo(button, {.alpha = 0.2f, .time = 0.5f});
+        } else {
+            showAffordable(button, upgradePrices[index]);
+        }
+        showText(engine().find(p.nextLine), nextLevelText(level));
     }
     RefreshCoins();
+}
+
+void Boardupgrade::showAffordable(GameObject* button, int price) {
+    if (!button) return;
+    const int coins = stored_progress::count(store(), SavedKeys::CoinsKey, log());
+    fadeTo(button, {.alpha = coins >= price ? 1.0f : kUnaffordableAlpha, .time = 0.2f});
 }
 
 void Boardupgrade::RefreshCoins() {

@@ -42,8 +42,14 @@ public:
         std::string_view levelKey;
         const char* buyButton;
         const char* display;
+        const char* nextLine;  ///< the text that says what the next level gives
     };
     static const std::array<PowerUp, 5> powerUps;
+    /// A buy button whose price is more than the coins in hand is shown at this opacity, so it
+    /// reads as out of reach before it is pressed.
+    static constexpr float kUnaffordableAlpha = 0.4f;
+    /// In a few words, what buying the next level of a power-up at `level` (0 to 5) gives.
+    static const char* nextLevelText(int level);
 
     // Scene references, set by the scene.
     Ref<GameObject> Boards, Boardsetup, Stallobj;
@@ -100,6 +106,8 @@ private:
     void step(int by);
     void confirmOrBuy();
     void openStall();
+    /// Shows `button` faded while `price` is more than the stored coins.
+    void showAffordable(GameObject* button, int price);
     void closeStall();
     void tapPowerUp(const PowerUp& kind);
     void glideRow();

@@ -118,41 +118,65 @@ void buildControls(Engine& engine, Boardupgrade& store) {
                .scale = hidden});
 }
 
-void buildStall(Engine& engine, Boardupgrade& store) {
+// The stall stands a little low and its panel stops short of the coin counter's row, so
+// the coins to spend stay in view while spending them.
+constexpr float kStallY = -0.12f;
+constexpr glm::vec2 kStallSize{3.0f, 2.25f};
+constexpr float kStallPanelY = -0.075f;
+constexpr float kStallRight = kStallSize.x / 2;
+constexpr float kStallTitleY = 0.84f;
+constexpr float kFirstRowY = 0.5f;
+constexpr float kRowStep = 0.36f;
+
+struct StallRow {
+    const char* title;
+    IconShape icon;
+};
+// Each power-up's picture is the thing itself.
+constexpr StallRow kStallRows[] = {{"MAGNET", IconShape::Horseshoe},
+                                   {"ROCKET", IconShape::ArrowUp},
+                                   {"KEY", IconShape::Key},
+                                   {"SHIELD", IconShape::Shield},
+                                   {"DOUBLE", IconShape::TwoDiscs}};
+
+void buildStallRow(Engine& engine, GameObject& stall, std::size_t i) {
     const MenuSprites& sprites = MenuSprites::get();
-    GameObject& stall = w::facing(engine, nullptr, "Stallobj", {-7, 0, 0.3f});
-    w::panel(engine, &stall, "stallPanel", {0, 0, 0.03f}, {3.6f, 2.5f}, {0.12f, 0.1f, 0.25f, 1});
-    w::text(engine, &stall, "stallTitle", "POWER-UPS", {0, 1.0f, -0.02f}, 0.22f, kWhite);
+    const Boardupgrade::PowerUp& p = Boardupgrade::powerUps[i];
+    const StallRow& row = kStallRows[i];
+    const float y = kFirstRowY - kRowStep * static_cast<float>(i);
+    w::picture(engine, &stall, "icon", {-1.22f, y, -0.02f}, 0.28f,
+               w::sprite(row.title, TextureBuilder::icon(row.icon, 96, {255, 255, 255, 255}),
+                         {1, 0.8f, 0.3f, 1}));
+    w::text(engine, &stall, "title", row.title, {-0.66f, y + 0.06f, -0.02f}, 0.14f, kWhite);
+    w::text(engine, &stall, p.nextLine, Boardupgrade::nextLevelText(0), {-0.66f, y - 0.1f, -0.02f},
+            0.075f, {0.8f, 0.85f, 1, 1});
+    GameObject& bars =
+        w::picture(engine, &stall, p.display, {0.16f, y, -0.02f}, 0.2f, sprites.levelBars[0]);
+    bars.getComponent<SpriteRenderer>()->size = {0.6f, 0.16f};
+    w::button(engine, &stall,
+              {.name = p.buyButton,
+               .label = "5000",
+               .at = {kStallRight - 0.45f, y, 0},
+               .size = {0.78f, 0.32f},
+               .colour = kCyan,
+               .labelSize = 0.13f,
+               .spriteAt = {-0.26f, 0},
+               .spriteSize = 0.22f});
+}
+
+void buildStall(Engine& engine, Boardupgrade& store) {
+    GameObject& stall = w::facing(engine, nullptr, "Stallobj", {-7, kStallY, 0.3f});
+    w::panel(engine, &stall, "stallPanel", {0, kStallPanelY, 0.03f}, kStallSize,
+             {0.12f, 0.1f, 0.25f, 1});
+    w::text(engine, &stall, "stallTitle", "POWER-UPS", {0, kStallTitleY, -0.02f}, 0.2f, kWhite);
     w::button(engine, &stall,
               {.name = "Close",
                .label = "X",
-               .at = {1.55f, 1.0f, 0},
+               .at = {kStallRight - 0.22f, kStallTitleY, 0},
                .size = {0.32f, 0.32f},
                .colour = kPink,
                .labelSize = 0.2f});
-    const char* titles[] = {"MAGNET", "ROCKET", "KEY", "SHIELD", "DOUBLE"};
-    const IconShape icons[] = {IconShape::Ring, IconShape::ArrowUp, IconShape::Star,
-                               IconShape::Heart, IconShape::Bolt};
-    for (std::size_t i = 0; i < Boardupgrade::powerUps.size(); ++i) {
-        const Boardupgrade::PowerUp& p = Boardupgrade::powerUps[i];
-        const float y = 0.62f - 0.4f * static_cast<float>(i);
-        w::picture(engine, &stall, "icon", {-1.5f, y, -0.02f}, 0.3f,
-                   w::sprite(titles[i], TextureBuilder::icon(icons[i], 96, {255, 255, 255, 255}),
-                             {1, 0.8f, 0.3f, 1}));
-        w::text(engine, &stall, "title", titles[i], {-0.85f, y, -0.02f}, 0.16f, kWhite);
-        GameObject& bars =
-            w::picture(engine, &stall, p.display, {0.25f, y, -0.02f}, 0.2f, sprites.levelBars[0]);
-        bars.getComponent<SpriteRenderer>()->size = {0.8f, 0.2f};
-        w::button(engine, &stall,
-                  {.name = p.buyButton,
-                   .label = "5000",
-                   .at = {1.25f, y, 0},
-                   .size = {0.85f, 0.32f},
-                   .colour = kCyan,
-                   .labelSize = 0.14f,
-                   .spriteAt = {-0.28f, 0},
-                   .spriteSize = 0.24f});
-    }
+    for (std::size_t i = 0; i < Boardupgrade::powerUps.size(); ++i) buildStallRow(engine, stall, i);
     store.Stallobj = stall;
 }
 

@@ -76,6 +76,37 @@ float starDistance(glm::vec2 p) {
     return polygonDistance(corners, p);
 }
 
+/// Distance to an axis-aligned box of centre `c` and half-size `h` (negative inside, a
+/// bound outside the corners, which is all the anti-aliasing needs).
+float boxDistance(glm::vec2 p, glm::vec2 c, glm::vec2 h) {
+    const glm::vec2 d = glm::abs(p - c) - h;
+    return std::max(d.x, d.y);
+}
+
+/// A U with its legs up: a half ring below and two straight legs.
+float horseshoeDistance(glm::vec2 p) {
+    const float arc =
+        std::max(std::abs(glm::length(p - glm::vec2(0, 0.05f)) - 0.55f) - 0.2f, p.y - 0.05f);
+    const float legs = boxDistance({std::abs(p.x), p.y}, {0.55f, 0.47f}, {0.2f, 0.43f});
+    return std::min(arc, legs);
+}
+
+/// A ring for a bow, a shaft to the right and two teeth hanging from it.
+float keyDistance(glm::vec2 p) {
+    const float bow = std::abs(glm::length(p - glm::vec2(-0.5f, 0)) - 0.3f) - 0.13f;
+    const float shaft = boxDistance(p, {0.35f, 0}, {0.55f, 0.09f});
+    const float teeth = std::min(boxDistance(p, {0.62f, -0.2f}, {0.07f, 0.2f}),
+                                 boxDistance(p, {0.84f, -0.15f}, {0.07f, 0.15f}));
+    return std::min({bow, shaft, teeth});
+}
+
+/// A front disc and, behind it, the part of a second one it leaves showing.
+float twoDiscsDistance(glm::vec2 p) {
+    const float front = glm::length(p - glm::vec2(0.28f, -0.2f)) - 0.62f;
+    const float back = glm::length(p - glm::vec2(-0.3f, 0.25f)) - 0.62f;
+    return std::min(front, std::max(back, 0.12f - front));
+}
+
 /// Signed distance (negative inside) of point p to the shape, in a box of -1..1 with y up.
 float shapeDistance(IconShape shape, glm::vec2 p) {
     switch (shape) {
@@ -110,6 +141,17 @@ float shapeDistance(IconShape shape, glm::vec2 p) {
                                                              {0.02f, 0.1f}}};
             return polygonDistance(kBolt, p);
         }
+        case IconShape::Horseshoe:
+            return horseshoeDistance(p);
+        case IconShape::Key:
+            return keyDistance(p);
+        case IconShape::Shield: {
+            static constexpr std::array<glm::vec2, 5> kCrest{
+                {{-0.75f, 0.85f}, {0.75f, 0.85f}, {0.75f, 0.15f}, {0.0f, -0.92f}, {-0.75f, 0.15f}}};
+            return polygonDistance(kCrest, p);
+        }
+        case IconShape::TwoDiscs:
+            return twoDiscsDistance(p);
     }
     return 1;
 }

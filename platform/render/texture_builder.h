@@ -11,7 +11,7 @@ namespace lr {
 class Font;
 
 /// Shapes the icon builder draws (pick-ups, buttons, markers).
-enum class IconShape { Disc, Ring, Star, ArrowUp, Heart, Bolt };
+enum class IconShape { Disc, Ring, Star, ArrowUp, Heart, Bolt, Horseshoe, Key, Shield, TwoDiscs };
 
 /// Generated images for textures. Sizes are pixels (clamped to 1..4096); colours are straight
 /// RGBA. Each returns a new Image; wrap it with makeTexture() to draw it.

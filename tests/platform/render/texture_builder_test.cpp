@@ -29,13 +29,35 @@ std::uint8_t alphaAt(const Image& image, glm::vec2 p) {
 
 TEST(TextureBuilder, IconsAreInkedWhereTheirShapeIsAndClearElsewhere) {
     const Probe probes[] = {
-        {IconShape::Disc, {0, 0}, true},          {IconShape::Disc, {0.95f, 0.95f}, false},
-        {IconShape::Ring, {0, 0}, false},         {IconShape::Ring, {0.7f, 0}, true},
-        {IconShape::Star, {0, 0.8f}, true},       {IconShape::Star, {0, -0.8f}, false},
-        {IconShape::Star, {0.3f, 0.65f}, false},  {IconShape::ArrowUp, {0, 0.8f}, true},
-        {IconShape::ArrowUp, {0.6f, 0.2f}, true}, {IconShape::ArrowUp, {0.6f, -0.5f}, false},
-        {IconShape::Heart, {0.4f, 0.4f}, true},   {IconShape::Heart, {0, -0.9f}, false},
-        {IconShape::Heart, {0, -0.5f}, true},     {IconShape::Bolt, {0.95f, -0.95f}, false},
+        {IconShape::Disc, {0, 0}, true},
+        {IconShape::Disc, {0.95f, 0.95f}, false},
+        {IconShape::Ring, {0, 0}, false},
+        {IconShape::Ring, {0.7f, 0}, true},
+        {IconShape::Star, {0, 0.8f}, true},
+        {IconShape::Star, {0, -0.8f}, false},
+        {IconShape::Star, {0.3f, 0.65f}, false},
+        {IconShape::ArrowUp, {0, 0.8f}, true},
+        {IconShape::ArrowUp, {0.6f, 0.2f}, true},
+        {IconShape::ArrowUp, {0.6f, -0.5f}, false},
+        {IconShape::Heart, {0.4f, 0.4f}, true},
+        {IconShape::Heart, {0, -0.9f}, false},
+        {IconShape::Heart, {0, -0.5f}, true},
+        {IconShape::Bolt, {0.95f, -0.95f}, false},
+        // A magnet is a U, legs up; a key a bow, a shaft and teeth; a shield a crest with
+        // square shoulders (where a heart has none); double coins two discs, one behind.
+        {IconShape::Horseshoe, {0.55f, 0.7f}, true},
+        {IconShape::Horseshoe, {0, 0.5f}, false},
+        {IconShape::Horseshoe, {0, -0.5f}, true},
+        {IconShape::Key, {-0.5f, 0.3f}, true},
+        {IconShape::Key, {-0.5f, 0}, false},
+        {IconShape::Key, {0.3f, 0}, true},
+        {IconShape::Key, {0.3f, 0.5f}, false},
+        {IconShape::Shield, {-0.7f, 0.8f}, true},
+        {IconShape::Shield, {0, -0.8f}, true},
+        {IconShape::Shield, {0.7f, -0.5f}, false},
+        {IconShape::TwoDiscs, {0.28f, -0.2f}, true},
+        {IconShape::TwoDiscs, {-0.6f, 0.5f}, true},
+        {IconShape::TwoDiscs, {0.9f, 0.9f}, false},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(p.shape) << " at " << p.at.x
