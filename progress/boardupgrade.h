@@ -46,8 +46,9 @@ public:
     };
     static const std::array<PowerUp, 5> powerUps;
     /// A buy button whose price is more than the coins in hand is shown at this opacity, so it
-    /// reads as out of reach before it is pressed.
-    static constexpr float kUnaffordableAlpha = 0.4f;
+    /// reads as out of reach before it is pressed. Above the 0.5 below which a faded button
+    /// takes no taps: a tap on it still says why nothing was bought.
+    static constexpr float kUnaffordableAlpha = 0.6f;
     /// In a few words, what buying the next level of a power-up at `level` (0 to 5) gives.
     static const char* nextLevelText(int level);
 
