@@ -22,7 +22,10 @@ bool isValidLevelName(std::string_view name) {
 }
 
 bool isValidUserName(std::string_view name) {
-    return name.size() <= kMaxUserNameLength && allNameChars(name);
+    // Players type their names with blanks ("Max Power"); the list hands them out as JSON
+    // strings, so a space is as harmless there as a letter.
+    return name.size() <= kMaxUserNameLength &&
+           std::all_of(name.begin(), name.end(), [](char c) { return isNameChar(c) || c == ' '; });
 }
 
 std::optional<std::string> canonicalLevelName(std::string_view name) {

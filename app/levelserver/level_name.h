@@ -11,8 +11,8 @@ namespace lr::levelserver {
 /// one level. The canonical form (lower case) is what is stored and listed.
 inline constexpr std::size_t kMaxLevelNameLength = 64;
 
-/// A player's name as registered with a level: 0 to 32 of the same characters. Empty is
-/// allowed because the game sends an empty name when the player never typed one.
+/// A player's name as registered with a level: 0 to 32 of the same characters or blanks.
+/// Empty is allowed because the game sends an empty name when the player never typed one.
 inline constexpr std::size_t kMaxUserNameLength = 32;
 
 bool isValidLevelName(std::string_view name);

@@ -99,6 +99,8 @@ LevelRoutes::LevelRoutes(LevelStore& store, const ServerConfig& config, ServerCl
       uploadPath_(config.basePath + "uploadxml.php"),
       registerPath_(config.basePath + "register.php"),
       listPath_(config.basePath + "list_new.php"),
+      topPath_(config.basePath + "list_top.php"),
+      ratePath_(config.basePath + "rate.php"),
       dailyPath_(config.basePath + "dailychanllenge.php") {}
 
 void LevelRoutes::handle(const Request& req, Response& res) {
@@ -112,7 +114,8 @@ void LevelRoutes::handle(const Request& req, Response& res) {
 
 bool LevelRoutes::writes(const Request& req) const {
     // The daily pick writes once a day; the rest of its calls are answered from memory.
-    return req.path == uploadPath_ || req.path == registerPath_ || req.path == config_.playedPath;
+    return req.path == uploadPath_ || req.path == registerPath_ || req.path == ratePath_ ||
+           req.path == config_.playedPath;
 }
 
 void LevelRoutes::route(const Request& req, Response& res) {
@@ -138,7 +141,11 @@ bool LevelRoutes::routeGet(const Request& req, Response& res) {
         if (path == registerPath_) {
             registerLevel(req, res);
         } else if (path == listPath_) {
-            listPage(req, res);
+            listPage(req, res, ListOrder::Newest);
+        } else if (path == topPath_) {
+            listPage(req, res, ListOrder::Top);
+        } else if (path == ratePath_) {
+            rateLevel(req, res);
         } else if (path == dailyPath_) {
             dailyChallenge(res);
         } else if (rest.ends_with(".xml")) {
@@ -298,7 +305,7 @@ void LevelRoutes::registerLevel(const Request& req, Response& res) {
         return;
     }
     if (!isValidUserName(*uname)) {
-        answer(res, 400, "bad uname: use at most 32 letters, digits, - or _");
+        answer(res, 400, "bad uname: use at most 32 letters, digits, blanks, - or _");
         return;
     }
     if (!isEmailText(*emailid)) {
@@ -332,7 +339,7 @@ void LevelRoutes::registerLevel(const Request& req, Response& res) {
     answerExact(res, "success");
 }
 
-void LevelRoutes::listPage(const Request& req, Response& res) {
+void LevelRoutes::listPage(const Request& req, Response& res, ListOrder order) {
     const auto need = single(req, "need");
     const std::optional<std::int64_t> page = need ? pageNumber(*need) : std::nullopt;
     if (!page) {
@@ -340,7 +347,7 @@ void LevelRoutes::listPage(const Request& req, Response& res) {
         return;
     }
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const ListedLevel& level : store_.listPage(*page, kPageSize)) {
+    for (const ListedLevel& level : store_.listPage(*page, kPageSize, order)) {
         all.push_back({{"uname", level.uname},
                        {"levelname", level.levelname},
                        {"played", std::to_string(level.played)},
@@ -349,6 +356,36 @@ void LevelRoutes::listPage(const Request& req, Response& res) {
     res.status = 200;
     res.body = nlohmann::ordered_json{{"alldata", std::move(all)}}.dump();
     res.contentType = "application/json";
+}
+
+void LevelRoutes::rateLevel(const Request& req, Response& res) {
+    if (!admit(req, res)) return;
+    const auto levelname = single(req, "levelname");
+    const auto stars = single(req, "stars");
+    const auto token = single(req, "owner");
+    if (!levelname || !stars || !token) {
+        answer(res, 400, "a rating needs levelname, stars and owner once each");
+        return;
+    }
+    const std::optional<std::string> name = canonicalLevelName(*levelname);
+    if (!name) {
+        answer(res, 400, "bad levelname: use 1 to 64 letters, digits, - or _");
+        return;
+    }
+    if (stars->size() != 1 || (*stars)[0] < '1' || (*stars)[0] > '5') {
+        answer(res, 400, "stars must be 1, 2, 3, 4 or 5");
+        return;
+    }
+    if (!isValidOwnerToken(*token)) {
+        answer(res, 400, "the owner token must be 16 to 256 printable characters");
+        return;
+    }
+    if (store_.rate(*name, hashOwnerToken(*token), (*stars)[0] - '0') ==
+        RateOutcome::UnknownLevel) {
+        answer(res, 404, "no level " + *name + " has been uploaded");
+        return;
+    }
+    answerExact(res, "success");
 }
 
 void LevelRoutes::dailyChallenge(Response& res) {

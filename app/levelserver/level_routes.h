@@ -46,7 +46,8 @@ private:
     void fetchLevel(const Request& req, const std::string& name, Response& res);
     void upload(const Request& req, Response& res);
     void registerLevel(const Request& req, Response& res);
-    void listPage(const Request& req, Response& res);
+    void listPage(const Request& req, Response& res, ListOrder order);
+    void rateLevel(const Request& req, Response& res);
     void dailyChallenge(Response& res);
     void countPlay(const Request& req, Response& res);
     void health(Response& res);
@@ -78,6 +79,8 @@ private:
     std::string uploadPath_;
     std::string registerPath_;
     std::string listPath_;
+    std::string topPath_;
+    std::string ratePath_;
     std::string dailyPath_;
 
     // The daily pick never changes once made, so it is kept after the first lookup of a day.

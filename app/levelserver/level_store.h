@@ -16,6 +16,17 @@ struct ListedLevel {
     std::int64_t stars = 0;
 };
 
+/// The orders the lists come in.
+enum class ListOrder {
+    Newest,  ///< newest first registration first
+    Top,     ///< most plays first, then the best mean rating, then the newest
+};
+
+enum class RateOutcome {
+    Recorded,      ///< the owner's rating of the level was set (replacing an earlier one)
+    UnknownLevel,  ///< no upload of that name exists; nothing changed
+};
+
 enum class UploadOutcome {
     Stored,        ///< a new revision was committed
     ForeignOwner,  ///< the name belongs to another owner; nothing changed
@@ -69,8 +80,14 @@ public:
                                           std::string_view emailid, std::int64_t nowUnix,
                                           std::string_view ownerHash = {}) = 0;
 
-    /// Registered levels, newest registration first, `pageSize` per page, page 0 first.
-    virtual std::vector<ListedLevel> listPage(std::int64_t page, int pageSize) = 0;
+    /// Registered levels in `order`, `pageSize` per page, page 0 first. A level's `stars` is
+    /// the rounded mean of its ratings, 0 while it has none.
+    virtual std::vector<ListedLevel> listPage(std::int64_t page, int pageSize,
+                                              ListOrder order = ListOrder::Newest) = 0;
+
+    /// Sets the rating (1 to 5, checked by the caller) that the owner of `ownerHash` gives a
+    /// level; one rating per owner and level, a later one replaces the earlier.
+    virtual RateOutcome rate(std::string_view name, std::string_view ownerHash, int stars) = 0;
 
     /// The level of UTC day `day` (days since 1970-01-01). The first call for a day picks one
     /// of the registered levels and records the pick, so every caller and every process

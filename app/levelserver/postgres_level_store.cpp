@@ -43,11 +43,22 @@ CREATE TABLE IF NOT EXISTS registered_revisions (
     revision_id BIGINT PRIMARY KEY
 );
 CREATE INDEX IF NOT EXISTS levels_by_owner ON levels(owner_hash);
+CREATE TABLE IF NOT EXISTS ratings (
+    name TEXT NOT NULL REFERENCES levels(name),
+    owner_hash TEXT NOT NULL,
+    stars BIGINT NOT NULL,
+    PRIMARY KEY (name, owner_hash)
+);
 CREATE TABLE IF NOT EXISTS health (
     id BIGINT PRIMARY KEY,
     checked_at BIGINT NOT NULL
 );
 )sql";
+
+// A listed level's stars: the rounded mean of its ratings (halves away from zero, as SQLite
+// rounds), 0 unrated.
+#define MEAN_STARS \
+    "(SELECT COALESCE(ROUND(AVG(r.stars))::bigint, 0) FROM ratings r WHERE r.name = l.name)"
 
 enum Sql : std::size_t {
     kInsertLevel,
@@ -71,6 +82,8 @@ enum Sql : std::size_t {
     kPrune,
     kOwnerBytes,
     kHealthWrite,
+    kListTop,
+    kRate,
     kSqlCount
 };
 
@@ -84,7 +97,8 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "INSERT INTO registrations(name, uname, emailid, registered_at) "
     "VALUES ($1, $2, $3, $4::bigint) RETURNING id",
     "UPDATE levels SET listed_seq = $1::bigint, uname = $2 WHERE name = $3 AND listed_seq IS NULL",
-    "SELECT uname, name, played, stars FROM levels WHERE listed_seq IS NOT NULL "
+    "SELECT uname, name, played, " MEAN_STARS
+    " FROM levels l WHERE listed_seq IS NOT NULL "
     "ORDER BY listed_seq DESC LIMIT $1::bigint OFFSET $2::bigint",
     "SELECT name FROM daily WHERE day = $1::bigint",
     "SELECT COUNT(*) FROM levels WHERE listed_seq IS NOT NULL",
@@ -105,6 +119,11 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "r.name = l.name WHERE l.owner_hash = $1",
     "INSERT INTO health(id, checked_at) VALUES (1, $1::bigint) ON CONFLICT (id) DO UPDATE SET "
     "checked_at = EXCLUDED.checked_at",
+    "SELECT uname, name, played, " MEAN_STARS
+    " AS mean FROM levels l WHERE listed_seq IS NOT "
+    "NULL ORDER BY played DESC, mean DESC, listed_seq DESC LIMIT $1::bigint OFFSET $2::bigint",
+    "INSERT INTO ratings(name, owner_hash, stars) VALUES ($1, $2, $3::bigint) ON CONFLICT (name, "
+    "owner_hash) DO UPDATE SET stars = EXCLUDED.stars",
 };
 
 std::string statementName(std::size_t index) {
@@ -307,10 +326,11 @@ RegisterOutcome PostgresLevelStore::registerLevel(std::string_view name, std::st
     return outcome;
 }
 
-std::vector<ListedLevel> PostgresLevelStore::listPage(std::int64_t page, int pageSize) {
+std::vector<ListedLevel> PostgresLevelStore::listPage(std::int64_t page, int pageSize,
+                                                      ListOrder order) {
     Lease lease(*this);
-    const Result r =
-        (*lease).run(kListPage, {std::to_string(pageSize), std::to_string(page * pageSize)});
+    const Result r = (*lease).run(order == ListOrder::Top ? kListTop : kListPage,
+                                  {std::to_string(pageSize), std::to_string(page * pageSize)});
     std::vector<ListedLevel> levels;
     for (int row = 0; row < PQntuples(r.get()); ++row) {
         levels.push_back(ListedLevel{cell(r, row, 0), cell(r, row, 1), std::stoll(cell(r, row, 2)),
@@ -339,6 +359,21 @@ std::optional<std::string> PostgresLevelStore::dailyLevel(std::int64_t day) {
         return true;
     });
     return name;
+}
+
+RateOutcome PostgresLevelStore::rate(std::string_view name, std::string_view ownerHash, int stars) {
+    Lease lease(*this);
+    Connection& c = *lease;
+    RateOutcome outcome = RateOutcome::Recorded;
+    transaction(c, [&] {
+        if (PQntuples(c.run(kLevelExists, {name}).get()) == 0) {
+            outcome = RateOutcome::UnknownLevel;
+            return false;
+        }
+        c.run(kRate, {name, ownerHash, std::to_string(stars)});
+        return true;
+    });
+    return outcome;
 }
 
 bool PostgresLevelStore::countPlay(std::string_view name) {

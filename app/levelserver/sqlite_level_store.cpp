@@ -47,11 +47,22 @@ CREATE TABLE IF NOT EXISTS registered_revisions (
     revision_id INTEGER PRIMARY KEY
 );
 CREATE INDEX IF NOT EXISTS levels_by_owner ON levels(owner_hash);
+CREATE TABLE IF NOT EXISTS ratings (
+    name TEXT NOT NULL REFERENCES levels(name),
+    owner_hash TEXT NOT NULL,
+    stars INTEGER NOT NULL,
+    PRIMARY KEY (name, owner_hash)
+);
 CREATE TABLE IF NOT EXISTS health (
     id INTEGER PRIMARY KEY,
     checked_at INTEGER NOT NULL
 );
 )sql";
+
+// A listed level's stars: the rounded mean of its ratings (halves away from zero), 0 unrated.
+#define MEAN_STARS                                                                             \
+    "(SELECT COALESCE(CAST(ROUND(AVG(r.stars)) AS INTEGER), 0) FROM ratings r WHERE r.name = " \
+    "l.name)"
 
 // Every statement the store runs, prepared once per connection.
 enum Sql : std::size_t {
@@ -79,6 +90,8 @@ enum Sql : std::size_t {
     kPrune,
     kOwnerBytes,
     kHealthWrite,
+    kListTop,
+    kRate,
     kSqlCount
 };
 
@@ -93,7 +106,8 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT 1 FROM levels WHERE name = ?1",
     "INSERT INTO registrations(name, uname, emailid, registered_at) VALUES (?1, ?2, ?3, ?4)",
     "UPDATE levels SET listed_seq = ?1, uname = ?2 WHERE name = ?3 AND listed_seq IS NULL",
-    "SELECT uname, name, played, stars FROM levels WHERE listed_seq IS NOT NULL "
+    "SELECT uname, name, played, " MEAN_STARS
+    " FROM levels l WHERE listed_seq IS NOT NULL "
     "ORDER BY listed_seq DESC LIMIT ?1 OFFSET ?2",
     "SELECT name FROM daily WHERE day = ?1",
     "SELECT COUNT(*) FROM levels WHERE listed_seq IS NOT NULL",
@@ -111,6 +125,11 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT COALESCE(SUM(LENGTH(CAST(r.body AS BLOB))), 0) FROM revisions r JOIN levels l ON "
     "r.name = l.name WHERE l.owner_hash = ?1",
     "INSERT OR REPLACE INTO health(id, checked_at) VALUES (1, ?1)",
+    "SELECT uname, name, played, " MEAN_STARS
+    " AS mean FROM levels l WHERE listed_seq IS NOT "
+    "NULL ORDER BY played DESC, mean DESC, listed_seq DESC LIMIT ?1 OFFSET ?2",
+    "INSERT INTO ratings(name, owner_hash, stars) VALUES (?1, ?2, ?3) ON CONFLICT (name, "
+    "owner_hash) DO UPDATE SET stars = excluded.stars",
 };
 
 constexpr int kBusyMs = 5000;
@@ -394,9 +413,10 @@ RegisterOutcome SqliteLevelStore::registerLevel(std::string_view name, std::stri
     return outcome;
 }
 
-std::vector<ListedLevel> SqliteLevelStore::listPage(std::int64_t page, int pageSize) {
+std::vector<ListedLevel> SqliteLevelStore::listPage(std::int64_t page, int pageSize,
+                                                    ListOrder order) {
     Lease c(*this);
-    sqlite3_stmt* s = c->use(kListPage);
+    sqlite3_stmt* s = c->use(order == ListOrder::Top ? kListTop : kListPage);
     c->bind(s, 1, static_cast<std::int64_t>(pageSize));
     c->bind(s, 2, page * pageSize);
     std::vector<ListedLevel> levels;
@@ -431,6 +451,27 @@ std::optional<std::string> SqliteLevelStore::dailyLevel(std::int64_t day) {
         return true;
     });
     return name;
+}
+
+RateOutcome SqliteLevelStore::rate(std::string_view name, std::string_view ownerHash, int stars) {
+    std::lock_guard write(writeMutex_);
+    Lease c(*this);
+    RateOutcome outcome = RateOutcome::Recorded;
+    transaction(*c.operator->(), [&] {
+        sqlite3_stmt* s = c->use(kLevelExists);
+        c->bind(s, 1, name);
+        if (!c->step(s)) {
+            outcome = RateOutcome::UnknownLevel;
+            return false;
+        }
+        s = c->use(kRate);
+        c->bind(s, 1, name);
+        c->bind(s, 2, ownerHash);
+        c->bind(s, 3, static_cast<std::int64_t>(stars));
+        c->step(s);
+        return true;
+    });
+    return outcome;
 }
 
 bool SqliteLevelStore::countPlay(std::string_view name) {

@@ -35,7 +35,9 @@ public:
     RegisterOutcome registerLevel(std::string_view name, std::string_view uname,
                                   std::string_view emailid, std::int64_t nowUnix,
                                   std::string_view ownerHash = {}) override;
-    std::vector<ListedLevel> listPage(std::int64_t page, int pageSize) override;
+    std::vector<ListedLevel> listPage(std::int64_t page, int pageSize,
+                                      ListOrder order = ListOrder::Newest) override;
+    RateOutcome rate(std::string_view name, std::string_view ownerHash, int stars) override;
     std::optional<std::string> dailyLevel(std::int64_t day) override;
     bool countPlay(std::string_view name) override;
     bool healthy() override;

@@ -41,7 +41,7 @@ TEST_P(ListTest, TwoHundredFiftyLevelsMakeThreePagesNewestFirst) {
             for (const char* member : {"uname", "levelname", "played", "stars"})
                 EXPECT_TRUE(entry[member].is_string()) << member;
             EXPECT_EQ(entry["played"], "0");
-            EXPECT_EQ(entry["stars"], "5");
+            EXPECT_EQ(entry["stars"], "0") << "unrated";
             --expected;
         }
     }
@@ -60,6 +60,39 @@ TEST_P(ListTest, ARepeatedRegistrationKeepsTheLevelsPlaceAndName) {
     EXPECT_EQ(all[1]["levelname"], "first");
     EXPECT_EQ(all[1]["uname"], "alice");
     EXPECT_EQ(store().registrationCount(), 3);
+}
+
+TEST_P(ListTest, RatingsAreOnePerOwnerAndTheListShowsTheirRoundedMean) {
+    publish("rated");
+    const std::string rate = base() + "rate.php?levelname=rated&stars=";
+    EXPECT_EQ(get(rate + "5&owner=" + kOwnerA)->body, "success");
+    EXPECT_EQ(get(rate + "1&owner=" + kOwnerA)->body, "success") << "replaces A's rating";
+    EXPECT_EQ(get(rate + "2&owner=" + kOwnerB)->body, "success");
+    EXPECT_EQ(page("0")["alldata"][0]["stars"], "2") << "mean of 1 and 2, rounded half up";
+    for (const std::string& bad :
+         {rate + "0&owner=" + kOwnerA, rate + "6&owner=" + kOwnerA, rate + "five&owner=" + kOwnerA,
+          rate + "3", rate + "3&owner=short"}) {
+        EXPECT_EQ(get(bad)->status, 400) << bad;
+    }
+    EXPECT_EQ(get(base() + "rate.php?levelname=nosuch&stars=3&owner=" + kOwnerA)->status, 404);
+    EXPECT_EQ(page("0")["alldata"][0]["stars"], "2");
+}
+
+TEST_P(ListTest, TheTopListOrdersByPlaysThenStars) {
+    for (const char* name : {"quiet", "loved", "busy", "liked"}) publish(name);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(get("/totalplayed.php?levelname=busy")->status, 200);
+    for (const char* name : {"loved", "liked"})
+        ASSERT_EQ(get("/totalplayed.php?levelname=" + std::string(name))->status, 200);
+    ASSERT_EQ(get(base() + "rate.php?levelname=loved&stars=5&owner=" + kOwnerA)->body, "success");
+    ASSERT_EQ(get(base() + "rate.php?levelname=liked&stars=3&owner=" + kOwnerA)->body, "success");
+    auto res = get(base() + "list_top.php?need=0");
+    ASSERT_EQ(res->status, 200);
+    const nlohmann::json all = nlohmann::json::parse(res->body)["alldata"];
+    std::vector<std::string> order;
+    for (const auto& entry : all) order.push_back(entry["levelname"]);
+    EXPECT_EQ(order, (std::vector<std::string>{"busy", "loved", "liked", "quiet"}));
+    EXPECT_EQ(get(base() + "list_top.php?need=1")->body, R"({"alldata":[]})");
+    EXPECT_EQ(get(base() + "list_top.php?need=x")->status, 400);
 }
 
 TEST_P(ListTest, AMalformedPageNumberIs400) {

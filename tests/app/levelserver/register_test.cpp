@@ -24,6 +24,13 @@ TEST_P(RegisterTest, TheGamesDefaultEmptyPlayerNameIsAccepted) {
     EXPECT_EQ(registerLevel(std::string(32, 'u'), "123456")->body, "success");
 }
 
+TEST_P(RegisterTest, PlayerNamesMayHoldBlanks) {
+    ASSERT_EQ(upload("123456.xml", levelText())->status, 200);
+    EXPECT_EQ(registerLevel("Max%20Power", "123456")->body, "success");
+    auto list = get(base() + "list_new.php?need=0");
+    EXPECT_NE(list->body.find("\"uname\":\"Max Power\""), std::string::npos) << list->body;
+}
+
 TEST_P(RegisterTest, ALevelNeverUploadedIsNotRecorded) {
     auto res = registerLevel("rider", "123456");
     ASSERT_TRUE(res);
@@ -44,7 +51,6 @@ TEST_P(RegisterTest, MalformedRegistrationsAreRefusedAndNothingIsRecorded) {
         "uname=rider&levelname=..%2F123456&emailid=temail",
         "uname=rider&levelname=123456.xml&emailid=temail",
         "uname=rider&levelname=123%20456&emailid=temail",
-        "uname=a%20b&levelname=123456&emailid=temail",
         "uname=%3Cscript%3E&levelname=123456&emailid=temail",
         "uname=uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu&levelname=123456&emailid=temail",  // 33
         "uname=a&uname=b&levelname=123456&emailid=temail",
