@@ -37,6 +37,7 @@ void RaceBridge::beginFrame() {
         lost_ = false;
         client_.reset();
     }
+    pollLanHosts();
     if (waitingFor_ > 0 && room_ && static_cast<int>(room_->participants.size()) >= waitingFor_) {
         waitingFor_ = 0;
         events_.waitingRoomCompleted.raise(true);
@@ -167,6 +168,32 @@ void RaceBridge::onNotice(const Frame& f) {
     if ((asked == Asked::Automatch || asked == Asked::JoinByCode) && !room_ &&
         std::exchange(waitingFor_, 0) > 0)
         events_.waitingRoomCompleted.raise(false);
+}
+
+void RaceBridge::findLanHosts(const std::string& address, std::uint16_t port) {
+    if (!discovery_) discovery_ = std::make_unique<LanDiscovery>();
+    if (!discovery_->ask(address, port))
+        log("RaceBridge: cannot ask " + address + " for race hosts on the LAN");
+}
+
+void RaceBridge::pollLanHosts() {
+    if (!discovery_) return;
+    const std::size_t known = discovery_->hosts().size();
+    if (!discovery_->poll()) return;
+    const std::vector<LanHost> hosts = discovery_->hosts();  // a handler may ask again
+    for (std::size_t i = known; i < hosts.size(); ++i) events_.lanHostFound.raise(hosts[i]);
+}
+
+const std::vector<LanHost>& RaceBridge::lanHosts() const {
+    static const std::vector<LanHost> none;
+    return discovery_ ? discovery_->hosts() : none;
+}
+
+void RaceBridge::useServer(const std::string& host, std::uint16_t port) {
+    signOut();
+    config_.host = host;
+    config_.port = port;
+    authenticate();
 }
 
 // --- Real-time multiplayer --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/lan_discovery.h"
 #include "platform/net/realtime_client.h"
 #include "platform/services/game_services.h"
 #include "race/multiplayer_event.h"
@@ -35,6 +36,8 @@ struct RaceBridgeEvents {
     /// (sender participant id, bytes) of a message from another member of the room.
     MultiplayerEvent<const std::string&, const std::vector<std::uint8_t>&> messageReceived;
     MultiplayerEvent<bool> authenticationCompleted;
+    /// A race host on the LAN answered findLanHosts().
+    MultiplayerEvent<const LanHost&> lanHostFound;
     /// showLeaderboard's answer, best first.
     MultiplayerEvent<const std::string&, const std::vector<ScoreInfo>&> leaderboardLoaded;
 };
@@ -132,6 +135,15 @@ public:
     void declineInvitation(const std::string& invitationId);
     const std::vector<InvitationInfo>& invitations() const { return invitations_; }
 
+    /// Asks the LAN for race hosts (a game started with --host-race); lanHostFound follows
+    /// for each that answers, and lanHosts() lists them. `address` and `port` are for tests.
+    void findLanHosts(const std::string& address = "255.255.255.255",
+                      std::uint16_t port = kLanDiscoveryPort);
+    const std::vector<LanHost>& lanHosts() const;
+    /// Talks to another race server from now on (a LAN host the player picked): signs out of
+    /// the current one and in to that one.
+    void useServer(const std::string& host, std::uint16_t port);
+
 private:
     enum class Asked { Nothing, Automatch, FriendsRoom, JoinByCode, Accept };
 
@@ -145,6 +157,7 @@ private:
     void onConnectionLost(const RealtimeEvent& event);
     void roomGone();
     void sendRecordToService();
+    void pollLanHosts();
     bool sendAllowed();
     void sendRelay(FrameKind kind, const std::string& to, const std::vector<std::uint8_t>& bytes,
                    bool reliable);
@@ -155,6 +168,7 @@ private:
     Engine& engine_;
     RaceBridgeConfig config_;
     std::unique_ptr<RealtimeClient> client_;
+    std::unique_ptr<LanDiscovery> discovery_;
     RaceBridgeEvents events_;
     bool signedIn_ = false;
     std::string ownId_;

@@ -9,6 +9,7 @@
 
 #include "app/game/message_screen.h"
 #include "app/game/store_banner.h"
+#include "app/raceserver/race_host.h"
 #include "content/content_registry.h"
 #include "game/saved_keys.h"
 #include "platform/audio/audio_system.h"
@@ -150,9 +151,32 @@ void GameApp::addRaceBridge() {
     // The flag was checked when it was parsed; without it the bridge keeps its default address
     // and waits for the race menus to sign in.
     if (options_.raceServer) splitHostPort(*options_.raceServer, config.host, config.port);
+    const bool hosting = options_.hostRace && hostRace(config);
+    const bool signIn = hosting || options_.raceServer;
     RaceBridge& bridge = engine_->addSystem(std::make_unique<RaceBridge>(*engine_, config));
     bridge.init();
-    if (options_.raceServer) bridge.attemptSilentAuthentication();
+    if (signIn) bridge.attemptSilentAuthentication();
+}
+
+bool GameApp::hostRace(RaceBridgeConfig& bridge) {
+    raceserver::RaceServerConfig config;
+    // Every address of this machine, so players on the LAN reach it; the game itself comes
+    // in over loopback.
+    config.host = "0.0.0.0";
+    config.port = bridge.port;
+    std::string name = progressStore(*engine_).getText(SavedKeys::UserNameKey);
+    raceHost_ = std::make_unique<raceserver::RaceHost>(config, name.empty() ? "Lanerider" : name);
+    if (!raceHost_->start()) {
+        std::cerr << "lanerider: --host-race: cannot serve races on UDP port " << config.port
+                  << "\n";
+        raceHost_.reset();
+        return false;
+    }
+    engine_->log().write("race host: serving races on UDP port " +
+                         std::to_string(raceHost_->port()) + ", LAN discovery on " +
+                         std::to_string(raceHost_->beaconPort()));
+    bridge.host = "127.0.0.1";
+    return true;
 }
 
 void GameApp::addBanner() {

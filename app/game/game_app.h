@@ -4,10 +4,14 @@
 
 #include "app/game/game_options.h"
 #include "platform/core/engine.h"
+#include "race/race_bridge.h"
 
 namespace lr {
 
 class DataFolderLock;
+namespace raceserver {
+class RaceHost;
+}
 class RenderSystem;
 class ScreenshotTaker;
 class Window;
@@ -41,6 +45,8 @@ private:
     void addSystems();
     void addRaceBridge();
     void addBanner();
+    /// Starts the in-process race server and points `bridge` at it; false when it cannot.
+    bool hostRace(RaceBridgeConfig& bridge);
     void addDrawingSystems();
     void startFirstScene();
     int runFrames();
@@ -51,6 +57,8 @@ private:
     void printSummary();
 
     GameOptions options_;
+    // Declared before the engine: the game's own bridge says goodbye to it before it closes.
+    std::unique_ptr<raceserver::RaceHost> raceHost_;
     bool seedFromClock_;
     std::uint64_t seed_;
     // Held for the whole run, so no second copy opens the same store.

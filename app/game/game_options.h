@@ -14,6 +14,8 @@ struct GameOptions {
     bool headless = false;
     bool autoplay = false;
     bool summary = false;
+    /// Run a race server in this process for the LAN, and answer LAN discovery.
+    bool hostRace = false;
     std::optional<std::string> scene;
     std::optional<double> seconds;
     /// Unset: the app seeds from the clock, so no two launches ride the same street.

@@ -27,4 +27,20 @@ bool isValidServiceId(std::string_view id) {
     return true;
 }
 
+std::string printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text.substr(0, 64)) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    if (text.size() > 64) out += "...";
+    return out;
+}
+
 }  // namespace lr::raceserver

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/raceserver/display_name.h"
 #include "app/raceserver/race_server.h"
 
 namespace lr::raceserver {
@@ -12,7 +13,7 @@ void RaceServer::onInvite(Player& p, const Frame& f, std::uint8_t) {
         return;
     }
     if (target == online_.end() || target->second == &p || target->second->room == room->id) {
-        notice(p, "no other player called \"" + f.text + "\" is online");
+        notice(p, "no other player called \"" + printable(f.text) + "\" is online");
         return;
     }
     Invitation inv{"i" + std::to_string(++nextId_), room->id, p.id, p.name, target->second->id};
@@ -25,11 +26,13 @@ void RaceServer::onInvite(Player& p, const Frame& f, std::uint8_t) {
 void RaceServer::onAccept(Player& p, const Frame& f, std::uint8_t) {
     auto it = invitations_.find(f.text);
     if (it == invitations_.end() || it->second.to != p.id) {
-        notice(p, "no invitation " + f.text + " is waiting for you");
+        notice(p, "no invitation " + printable(f.text) + " is waiting for you");
         return;
     }
     const std::string roomId = it->second.room;
     removeInvitation(f.text, false);
+    // Joined meanwhile by its code: leaving to join again could close the very room.
+    if (p.room == roomId) return;
     Room& room = rooms_.at(roomId);
     if (!hasSpace(room)) {
         notice(p, "that room is full");
@@ -44,7 +47,7 @@ void RaceServer::onAccept(Player& p, const Frame& f, std::uint8_t) {
 void RaceServer::onDecline(Player& p, const Frame& f, std::uint8_t) {
     auto it = invitations_.find(f.text);
     if (it == invitations_.end() || it->second.to != p.id) {
-        notice(p, "no invitation " + f.text + " is waiting for you");
+        notice(p, "no invitation " + printable(f.text) + " is waiting for you");
         return;
     }
     if (Player* inviter = playerById(it->second.from))

@@ -11,7 +11,7 @@ void RaceServer::onSendToOne(Player& p, const Frame& f, std::uint8_t channel) {
     // as good as a wrong one.
     if (p.room.empty() || !target || target == &p || target->room != p.room) {
         ++counters_.refused;
-        log("race server: a message from " + p.id + " to \"" + f.text +
+        log("race server: a message from " + p.id + " to \"" + printable(f.text) +
             "\" dropped: not another member of its room");
         return;
     }
@@ -50,17 +50,17 @@ void RaceServer::relay(Player& from, const std::vector<Player*>& to, const std::
 }
 
 void RaceServer::onUnlock(Player& p, const Frame& f, std::uint8_t) {
-    if (!isValidServiceId(f.text)) return notice(p, "not an achievement id: " + f.text);
+    if (!isValidServiceId(f.text)) return notice(p, "not an achievement id: " + printable(f.text));
     records_.unlock(p.name, f.text);
 }
 
 void RaceServer::onIncrement(Player& p, const Frame& f, std::uint8_t) {
-    if (!isValidServiceId(f.text)) return notice(p, "not an achievement id: " + f.text);
+    if (!isValidServiceId(f.text)) return notice(p, "not an achievement id: " + printable(f.text));
     records_.increment(p.name, f.text, f.number);
 }
 
 void RaceServer::onSubmitScore(Player& p, const Frame& f, std::uint8_t) {
-    if (!isValidServiceId(f.text)) return notice(p, "not a leaderboard id: " + f.text);
+    if (!isValidServiceId(f.text)) return notice(p, "not a leaderboard id: " + printable(f.text));
     records_.submitScore(p.name, f.text, f.number);
 }
 
@@ -72,7 +72,7 @@ void RaceServer::onAskAchievements(Player& p, const Frame&, std::uint8_t) {
 }
 
 void RaceServer::onAskLeaderboard(Player& p, const Frame& f, std::uint8_t) {
-    if (!isValidServiceId(f.text)) return notice(p, "not a leaderboard id: " + f.text);
+    if (!isValidServiceId(f.text)) return notice(p, "not a leaderboard id: " + printable(f.text));
     Frame out;
     out.kind = FrameKind::Leaderboard;
     out.tail = records_.leaderboardJson(f.text);

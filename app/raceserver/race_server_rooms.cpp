@@ -23,6 +23,7 @@ void RaceServer::onHello(Player& p, const Frame& f, std::uint8_t) {
         return;
     }
     if (online_.count(f.text)) {
+        // A valid name is plain ASCII, safe in a log line as it stands.
         drop(p, CloseReason::NameInUse, "the name \"" + f.text + "\" is already online");
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/raceserver/race_host.h"
 #include "platform/store/store_system.h"
 #include "race/games_core.h"
 #include "race/realtime_multiplayer.h"
@@ -97,6 +98,23 @@ TEST(RaceBridge, FriendsMeetByCodeAndByInvitation) {
     }));
     EXPECT_TRUE(dee.bridge->invitations().empty());
     EXPECT_FALSE(dee.bridge->getRoom());
+}
+
+TEST(RaceBridge, ALanHostIsFoundAndJoined) {
+    raceserver::RaceServerConfig config;
+    config.port = 0;
+    config.log = [](std::string_view) {};
+    raceserver::RaceHost host(config, "Ana");
+    ASSERT_TRUE(host.start(0));
+    BridgePlayer bob(1, "Bob");  // pointed nowhere until it picks the host
+    std::vector<LanHost> found;
+    bob.bridge->events().lanHostFound.add([&](const LanHost& h) { found.push_back(h); });
+    bob.bridge->findLanHosts("127.0.0.1", host.beaconPort());
+    ASSERT_TRUE(bob.stepUntil([&] { return !found.empty(); }));
+    EXPECT_EQ(found[0].name, "Ana");
+    EXPECT_EQ(bob.bridge->lanHosts(), found);
+    bob.bridge->useServer(found[0].address, found[0].port);
+    EXPECT_TRUE(bob.stepUntil([&] { return bob.bridge->isSignedIn(); }));
 }
 
 TEST(RaceBridge, AnEmptyInboxCompletesUnsuccessfully) {

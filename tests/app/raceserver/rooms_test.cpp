@@ -143,6 +143,26 @@ TEST(RaceRooms, AnInvitationIsRemovedWhenItsRoomCloses) {
     EXPECT_EQ(removed->text, invitation->text);
 }
 
+TEST(RaceRooms, AcceptingAnInvitationIntoTheRoomOneIsAloneInKeepsTheServerUp) {
+    ServerRunner server;
+    TestClient ana(server.port(), "Ana");
+    TestClient bob(server.port(), "Bob");
+    ana.friendsRoom(2, 4);
+    const std::string code = ana.waitRoom(withPlayers(1))["code"];
+    ana.send(textFrame(FrameKind::Invite, "Bob"));
+    const auto invitation = bob.waitFor(FrameKind::InvitationReceived);
+    ASSERT_TRUE(invitation);
+    bob.send(textFrame(FrameKind::JoinByCode, code));
+    ASSERT_FALSE(ana.waitRoom(withPlayers(2)).is_null());
+    ana.send(textFrame(FrameKind::Leave, ""));
+    ASSERT_FALSE(bob.waitRoom(withPlayers(1)).is_null());
+    // Leaving to join would have closed the room under the join.
+    bob.send(textFrame(FrameKind::Accept, invitation->text));
+    bob.send(textFrame(FrameKind::ListInvitations, ""));
+    ASSERT_TRUE(bob.waitFor(FrameKind::Inbox));
+    EXPECT_EQ(bob.lastRoom()["participants"].size(), 1u);
+}
+
 TEST(RaceRooms, APeerLeavingMidRaceIsToldToTheOthers) {
     ServerRunner server;
     TestClient ana(server.port(), "Ana");
