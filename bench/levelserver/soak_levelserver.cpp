@@ -5,6 +5,10 @@
 // the server with the attackers still connected and prints how long that took.
 //
 // Usage: soak_levelserver [--minutes N] [--seconds N] [--honest N] [--db postgresql://...]
+//                         [--no-attacks]   (the honest clients alone: the baseline to compare)
+// SOAK_DEBUG=1 prints every honest request slower than 200 ms. The server's folder is under
+// TMPDIR: on a shared or slow disk the syncs of every write dominate the honest p99, so run it
+// once with TMPDIR=/dev/shm as well to see the server's own share.
 // The server runs with its default limits on SQLite in a fresh folder unless --db is given.
 // Budget: no honest request fails, honest p99 under 50 ms, peak memory under 200 MB.
 
@@ -365,6 +369,10 @@ int main(int argc, char** argv) {
     int seconds = 60;
     int honestCount = 16;
     std::string db;
+    bool attacksOn = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--no-attacks") attacksOn = false;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--minutes") seconds = std::atoi(argv[i + 1]) * 60;
@@ -394,7 +402,9 @@ int main(int argc, char** argv) {
     const Attack attacks[] = {idle,           slowloris,  keepAliveFlood, headerFlood,
                               chunkedUploads, gzipBodies, codeScan,       registrationTheft};
     std::vector<std::thread> attackers;
-    for (const Attack& a : attacks) attackers.emplace_back([&, a] { a(port, stopAttacks); });
+    if (attacksOn) {
+        for (const Attack& a : attacks) attackers.emplace_back([&, a] { a(port, stopAttacks); });
+    }
     Honest honest;
     std::vector<std::thread> players;
     for (int n = 0; n < honestCount; ++n)
