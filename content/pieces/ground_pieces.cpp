@@ -117,9 +117,12 @@ GameObject& dynamite(Engine& engine) {
                    art.groundEdge);
     GameObject& charge = parts.trigger(piece, std::string(p::kExplosive), "Obstacle",
                                        p::kObstacleLayer, {0, 2.1f, 0}, {4, 3.4f, 4});
+    GameObject& model = engine.createObject("Model");
+    model.transform().setParent(&charge.transform(), false);
     for (float x : {-1.2f, -0.4f, 0.4f, 1.2f})
-        parts.shape(charge, "Stick", {x, 0, 0}, {0.8f, 3.2f, 0.8f}, art.cylinder, art.dynamite);
-    parts.shape(charge, "Band", {0, 0.4f, 0}, {3.4f, 0.4f, 1}, art.box, art.bomb);
+        parts.shape(model, "Stick", {x, 0, 0}, {0.8f, 3.2f, 0.8f}, art.cylinder, art.dynamite);
+    parts.shape(model, "Band", {0, 0.4f, 0}, {3.4f, 0.4f, 1}, art.box, art.bomb);
+    parts.blast(charge, model);
     return piece;
 }
 

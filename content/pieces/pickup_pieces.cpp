@@ -38,9 +38,12 @@ GameObject& bomb(Engine& engine) {
     GameObject& piece = parts.root("bomb", "Inventory");
     GameObject& charge = parts.trigger(piece, std::string(p::kExplosive), "Obstacle",
                                        p::kObstacleLayer, {0, 2, 0}, {4, 4, 4});
-    parts.shape(charge, "Shell", {0, 0, 0}, {4, 4, 4}, art.sphere, art.bomb);
-    parts.shape(charge, "Cap", {0, 2, 0}, {1, 0.6f, 1}, art.cylinder, art.metal);
-    parts.shape(charge, "Fuse", {0.3f, 2.7f, 0}, {0.25f, 1.2f, 0.25f}, art.cylinder, art.key);
+    GameObject& model = engine.createObject("Model");
+    model.transform().setParent(&charge.transform(), false);
+    parts.shape(model, "Shell", {0, 0, 0}, {4, 4, 4}, art.sphere, art.bomb);
+    parts.shape(model, "Cap", {0, 2, 0}, {1, 0.6f, 1}, art.cylinder, art.metal);
+    parts.shape(model, "Fuse", {0.3f, 2.7f, 0}, {0.25f, 1.2f, 0.25f}, art.cylinder, art.key);
+    parts.blast(charge, model);
     return piece;
 }
 

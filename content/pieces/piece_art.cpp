@@ -51,6 +51,9 @@ void makeMaterials(PieceArt& art) {
     art.key = tinted(PaletteColour::CoinGold, {1.0f, 0.85f, 0.2f, 1});
     art.magnet = tinted(PaletteColour::NeonPink, {0.9f, 0.1f, 0.25f, 1});
     art.flag = tinted(PaletteColour::NeonGreen, {0.3f, 0.95f, 0.4f, 1});
+    // A blast glows: unlit, so it reads as fire whatever the light.
+    art.blast = tinted(PaletteColour::NeonOrange, {1.0f, 0.6f, 0.15f, 1});
+    art.blast->lit = false;
 }
 
 }  // namespace

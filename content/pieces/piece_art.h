@@ -14,7 +14,7 @@ struct PieceArt {
     std::shared_ptr<const Mesh> box, wedge, cylinder, cone, sphere, coin, quarterSmall, quarter,
         halfPipe, loop, ring, arch;
     std::shared_ptr<Material> ground, groundEdge, obstacle, obstacleDark, slide, metal, coinGold,
-        booster, rocket, bomb, dynamite, key, magnet, flag;
+        booster, rocket, bomb, dynamite, key, magnet, flag, blast;
 
     /// The shared set; main thread only.
     static const PieceArt& get();

@@ -4,6 +4,7 @@
 
 #include "content/pieces/piece_art.h"
 #include "content/pieces/piece_table.h"
+#include "editor/piece_blast.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -59,6 +60,16 @@ GameObject& PieceParts::trigger(GameObject& piece, const std::string& name, std:
     box.setSize(size);
     box.setIsTrigger(true);
     return part;
+}
+
+void PieceParts::blast(GameObject& charge, GameObject& model) {
+    const PieceArt& art = PieceArt::get();
+    GameObject& burst = shape(charge, "Burst", {0, 0, 0}, glm::vec3(0.5f), art.sphere, art.blast);
+    burst.setActive(false);
+    auto& blast = charge.addComponent<PieceBlast>();
+    blast.riderLayer = pieces::kRiderLayer;
+    blast.charge = model;
+    blast.burst = burst;
 }
 
 void PieceParts::coins(GameObject& piece, const glm::vec3& from, const glm::vec3& to, int count) {

@@ -33,6 +33,9 @@ public:
     /// An invisible trigger box with its tag and layer.
     GameObject& trigger(GameObject& piece, const std::string& name, std::string_view tag, int layer,
                         const glm::vec3& at, const glm::vec3& size);
+    /// Makes `charge` (a trigger) blow up when the rider enters it: `model` (its drawn parts)
+    /// is hidden and a burst swells in its place.
+    void blast(GameObject& charge, GameObject& model);
     /// `count` coins from `from` to `to`, evenly spaced.
     void coins(GameObject& piece, const glm::vec3& from, const glm::vec3& to, int count);
 

@@ -9,9 +9,12 @@
 #include "content/pieces/piece_icons.h"
 #include "content/pieces/piece_table.h"
 #include "editor/main_view.h"
+#include "editor/piece_blast.h"
 #include "levels/level_number.h"
 #include "levels/level_parser.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "tests/content/pieces/piece_fixture.h"
 
 namespace lr {
@@ -125,6 +128,35 @@ TEST_F(PiecePrefabsTest, TheRotaterTurnsHalfATurnEveryFourSecondsAndKeepsTurning
     EXPECT_NEAR(angles[1], 90, 3);
     EXPECT_NEAR(angles[4], 45, 3) << "a second half turn after the first";
     EXPECT_NEAR(angles[5], 90, 3);
+}
+
+TEST_F(PiecePrefabsTest, ChargesBlowUpUnderTheRiderAndNothingElse) {
+    for (const char* resource : {"bomb", "Dynamite"}) {
+        for (const int layer : {p::kRiderLayer, p::kGroundLayer}) {
+            SCOPED_TRACE(std::string(resource) + " met on layer " + std::to_string(layer));
+            GameObject& piece = *engine.instantiate(resource, {0, 0, 0});
+            GameObject& rider = engine.createObject("Rider");
+            rider.setLayer(layer);
+            rider.transform().setPosition({0, 2, -12});
+            rider.addComponent<BoxCollider>().setSize({1, 2, 1});
+            auto& body = rider.addComponent<Rigidbody>();
+            body.setUseGravity(false);
+            body.setVelocity({0, 0, 30});
+            PieceBlast* blast = piece.getComponentInChildren<PieceBlast>();
+            ASSERT_NE(blast, nullptr);
+            GameObject* burst = blast->burst.get();
+            engine.runFor(0.6);
+            const bool byRider = layer == p::kRiderLayer;
+            EXPECT_EQ(blast->blown(), byRider);
+            EXPECT_EQ(blast->charge->activeSelf(), !byRider);
+            EXPECT_EQ(burst->activeSelf(), byRider);
+            engine.runFor(0.6);
+            EXPECT_FALSE(burst->activeSelf()) << "the burst is gone again";
+            engine.destroy(piece);
+            engine.destroy(rider);
+            frames();
+        }
+    }
 }
 
 TEST(PieceIcons, EveryButtonHasItsOwnIconAndNothingElseHasOne) {
