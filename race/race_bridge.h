@@ -85,8 +85,8 @@ public:
     void authenticate();
     void signOut();
     bool isSignedIn() const { return signedIn_; }
-    /// Logs this player's achievements as the service keeps them (there is no page of its
-    /// own to draw); from the local record while offline.
+    /// Shows this player's achievements on the service page (ServicePage) as the service
+    /// keeps them; from the local record while offline. The lines go to the log too.
     void showAchievements();
     /// Records the unlock locally at once and on the service when signed in (or at sign-in).
     void unlockAchievement(const std::string& achievementId, bool showsCompletionNotification);
@@ -95,7 +95,7 @@ public:
     }
     /// Adds `steps` (1 and up) to an incremental achievement.
     void incrementAchievement(const std::string& achievementId, int steps);
-    /// Asks for the leaderboard; leaderboardLoaded follows and the lines are logged.
+    /// Asks for the leaderboard; leaderboardLoaded follows and the service page shows it.
     void showLeaderboard(const std::string& leaderboardId);
     void showLeaderboards();
     /// Records the best score locally and on the service.
@@ -158,6 +158,9 @@ private:
     void roomGone();
     void sendRecordToService();
     void pollLanHosts();
+    /// Shows (or refills) the service page with `title` and `lines`, and logs them.
+    void showPage(const std::string& title, const std::vector<std::string>& lines);
+    void onAchievements(const Frame& frame);
     bool sendAllowed();
     void sendRelay(FrameKind kind, const std::string& to, const std::vector<std::uint8_t>& bytes,
                    bool reliable);

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
 #include "race/race_bridge.h"
+#include "race/service_page.h"
 #include "services/stored_game_services.h"
 
 namespace lr {
@@ -126,19 +127,47 @@ void RaceBridge::showAchievements() {
         client_->send(textFrame(FrameKind::AskAchievements, ""));
         return;
     }
-    std::string line = "GamesCore: achievements (offline record):";
+    std::vector<std::string> lines;
     for (const auto& [k, value] : progressStore(engine_).values()) {
         if (std::string_view(k).starts_with(StoredGameServices::kKeyPrefix))
-            line += " " + k.substr(StoredGameServices::kKeyPrefix.size());
+            lines.push_back(k.substr(StoredGameServices::kKeyPrefix.size()) + ": unlocked");
     }
+    showPage("Achievements (kept on this phone)", lines);
+}
+
+void RaceBridge::onAchievements(const Frame& f) {
+    log("GamesCore: achievements " + f.tail);
+    std::string error;
+    const auto list = decodeAchievementsJson(f.tail, error);
+    if (!list) {
+        log("GamesCore: achievements that do not decode (" + error + "); ignored");
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const AchievementInfo& a : *list) {
+        lines.push_back(a.id +
+                        (a.unlocked ? ": unlocked" : ": " + std::to_string(a.steps) + " steps"));
+    }
+    showPage("Achievements", lines);
+}
+
+void RaceBridge::showPage(const std::string& title, const std::vector<std::string>& lines) {
+    std::string line = "GamesCore: " + title + ":";
+    for (const std::string& l : lines) line += " [" + l + "]";
     log(line);
+    GameObject* page = engine_.find(ServicePage::kObjectName);
+    if (!page) page = &engine_.createObject(ServicePage::kObjectName);
+    ServicePage* component = page->getComponent<ServicePage>();
+    if (!component) component = &page->addComponent<ServicePage>();
+    component->title = title;
+    component->lines = lines;
 }
 
 void RaceBridge::showLeaderboard(const std::string& leaderboardId) {
     if (!online()) {
         KeyValueStore& store = progressStore(engine_);
-        log("GamesCore: leaderboard " + leaderboardId + " (offline record): best " +
-            std::to_string(store.getInt(key(kBestPrefix, leaderboardId))));
+        showPage("Leaderboard " + leaderboardId + " (kept on this phone)",
+                 {"best: " + std::to_string(store.getInt(key(kBestPrefix, leaderboardId)))});
         return;
     }
     client_->send(textFrame(FrameKind::AskLeaderboard, leaderboardId));
@@ -158,11 +187,11 @@ void RaceBridge::onLeaderboard(const Frame& f) {
         log("GamesCore: a leaderboard that does not decode (" + error + "); ignored");
         return;
     }
-    std::string line = "GamesCore: leaderboard";
-    for (const ScoreInfo& s : *scores) line += " " + s.name + "=" + std::to_string(s.score);
-    log(line);
     const auto parsed = nlohmann::json::parse(f.tail, nullptr, false);
     const std::string id = parsed.is_object() ? parsed.value("leaderboard", "") : "";
+    std::vector<std::string> lines;
+    for (const ScoreInfo& s : *scores) lines.push_back(s.name + "  " + std::to_string(s.score));
+    showPage("Leaderboard " + id, lines);
     events_.leaderboardLoaded.raise(id, *scores);
 }
 

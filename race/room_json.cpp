@@ -116,4 +116,25 @@ std::optional<std::vector<ScoreInfo>> decodeLeaderboardJson(std::string_view jso
     return out;
 }
 
+std::optional<std::vector<AchievementInfo>> decodeAchievementsJson(std::string_view json,
+                                                                   std::string& error) {
+    const auto object = parseObject(json, error);
+    if (!object) return std::nullopt;
+    const Json* entries = list(*object, "achievements", error);
+    if (!entries) return std::nullopt;
+    std::vector<AchievementInfo> out;
+    for (const Json& e : *entries) {
+        AchievementInfo a;
+        auto unlocked = e.is_object() ? e.find("unlocked") : e.end();
+        if (!e.is_object() || !text(e, "id", a.id) || unlocked == e.end() ||
+            !unlocked->is_boolean() || !whole<std::int64_t>(e, "steps", a.steps, 0, INT64_MAX)) {
+            error = "an achievement without id, unlocked flag and steps";
+            return std::nullopt;
+        }
+        a.unlocked = unlocked->get<bool>();
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
 }  // namespace lr

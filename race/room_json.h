@@ -42,6 +42,13 @@ struct ScoreInfo {
     std::int64_t score = 0;
 };
 
+/// An achievement as the service keeps it for this player.
+struct AchievementInfo {
+    std::string id;
+    bool unlocked = false;
+    std::int64_t steps = 0;
+};
+
 /// Decoders of the service's JSON texts. Each gives nothing and a one-line reason in `error`
 /// for text that is not JSON, lacks a field, or has a field of the wrong type; never throws.
 std::optional<RoomInfo> decodeRoomJson(std::string_view json, std::string& error);
@@ -49,5 +56,7 @@ std::optional<std::vector<InvitationInfo>> decodeInboxJson(std::string_view json
                                                            std::string& error);
 std::optional<std::vector<ScoreInfo>> decodeLeaderboardJson(std::string_view json,
                                                             std::string& error);
+std::optional<std::vector<AchievementInfo>> decodeAchievementsJson(std::string_view json,
+                                                                   std::string& error);
 
 }  // namespace lr

@@ -19,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!lr::decodeInboxJson(text, error) && error.empty()) std::abort();
     error.clear();
     if (!lr::decodeLeaderboardJson(text, error) && error.empty()) std::abort();
+    error.clear();
+    if (!lr::decodeAchievementsJson(text, error) && error.empty()) std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/store/store_system.h"
 #include "race/games_core.h"
 #include "race/realtime_multiplayer.h"
+#include "race/service_page.h"
 #include "tests/race/bridge_fixture.h"
 
 namespace lr::test {
@@ -204,6 +205,11 @@ TEST(RaceBridge, AchievementsAndScoresKeptOfflineReachTheServerAtSignIn) {
     ana.bridge->submitScore("best_distance", 900);
     KeyValueStore& store = progressStore(ana.engine);
     EXPECT_EQ(store.getInt("Achievement_jump_over_ten"), 1);
+    ana.bridge->showAchievements();  // offline: the page shows the local record
+    GameObject* page = ana.engine.find(ServicePage::kObjectName);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getComponent<ServicePage>()->lines,
+              std::vector<std::string>{"jump_over_ten: unlocked"});
     EXPECT_EQ(store.getInt("LeaderboardBest_best_distance"), 900);
 
     ASSERT_TRUE(ana.signIn());
@@ -230,6 +236,12 @@ TEST(RaceBridge, AchievementsAndScoresKeptOfflineReachTheServerAtSignIn) {
     EXPECT_EQ(board[1].score, 900);
     EXPECT_TRUE(ana.engine.log().contains(R"("id":"races_won","steps":3,"unlocked":false)"));
     EXPECT_TRUE(ana.engine.log().contains(R"("id":"jump_over_ten","steps":0,"unlocked":true)"));
+    // The page, refilled from the server's answers: the leaderboard came last.
+    ASSERT_TRUE(stepAllUntil({&ana}, [&] {
+        return page->getComponent<ServicePage>()->title == "Leaderboard best_distance";
+    }));
+    EXPECT_EQ(page->getComponent<ServicePage>()->lines,
+              (std::vector<std::string>{"Bob  1200", "Ana  900"}));
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ TEST(RoomJson, InboxAndLeaderboard) {
     ASSERT_TRUE(board);
     EXPECT_EQ((*board)[0].score, 12);
     EXPECT_FALSE(decodeLeaderboardJson(R"({"scores":[{"name":"Bob","score":"12"}]})", error));
+    const auto achievements = decodeAchievementsJson(
+        R"({"achievements":[{"id":"races_won","unlocked":false,"steps":3}]})", error);
+    ASSERT_TRUE(achievements);
+    EXPECT_EQ((*achievements)[0].steps, 3);
+    EXPECT_FALSE(decodeAchievementsJson(
+        R"({"achievements":[{"id":"races_won","unlocked":1,"steps":3}]})", error));
 }
 
 }  // namespace
