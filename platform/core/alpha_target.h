@@ -7,7 +7,9 @@ namespace lr {
 class AlphaTarget {
 public:
     virtual ~AlphaTarget() = default;
+    /// The opacity now, 0 (clear) to 1 (opaque).
     virtual float alpha() const = 0;
+    /// Sets the opacity; the tweens pass values in 0..1, each frame of a fade.
     virtual void setAlpha(float) = 0;
 };
 

@@ -40,9 +40,13 @@ class Collision;
 /// the engine queues the change until the walk is over.
 class Component : public Tracked {
 public:
+    /// Made only by GameObject::addComponent, which owns it from then on.
     Component() = default;
     ~Component() override;
 
+    /// The object it is attached to, its transform, and the engine that runs it with the
+    /// engine's clock, log and random generator. Valid from the moment addComponent returns
+    /// until the component is destroyed; never null.
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     Engine& engine() const;
@@ -50,11 +54,17 @@ public:
     Log& log() const;
     Random& random() const;
 
+    /// The component's own switch; it runs only while it is on and its object is active in
+    /// the hierarchy (isActiveAndEnabled).
     bool enabled() const { return enabled_; }
+    /// Switches the component; onEnable()/onDisable() run when that changes whether it runs.
+    /// Safe from inside any callback, its own included.
     void setEnabled(bool enabled);
+    /// On, on an object active in the hierarchy, and neither destroyed nor being destroyed.
     bool isActiveAndEnabled() const;
 
-    // Life cycle (see the class comment for the order).
+    /// Life cycle (see the class comment for the order). Each runs on the engine's thread and
+    /// may create, destroy, enable or disable anything, this component included.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -67,7 +77,8 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
 
-    // Contacts, delivered after each physics step (see platform/physics).
+    /// Contacts, delivered after each physics step (see platform/physics). `other` and the
+    /// collision are valid for the call only.
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
@@ -75,7 +86,8 @@ public:
     virtual void onCollisionStay(const Collision& /*collision*/) {}
     virtual void onCollisionExit(const Collision& /*collision*/) {}
 
-    // The pointer over this object's collider, resolved by a ray from the camera.
+    /// The pointer over this object's collider, resolved by a ray from the camera, once per
+    /// frame at most.
     virtual void onMouseDown() {}
     virtual void onMouseUp() {}
     virtual void onMouseDrag() {}
@@ -87,24 +99,35 @@ public:
     /// Type name for log lines ("Player"); defaults to the compiler's name of the class.
     virtual std::string typeName() const;
 
-    /// Runs the named handler now. A missing name is a contract error in the log.
+    /// Runs the named handler now with `arg` and returns true; a name not in handlers() is a
+    /// contract error in the log and returns false.
     bool call(std::string_view name, const MessageArg& arg = {});
+    /// Whether handlers() has `name`.
     bool hasHandler(std::string_view name) const;
 
-    /// Calls the named handler after `delay` game seconds. Scheduling again adds another call;
-    /// it does not replace one already waiting.
+    /// Calls the named handler after `delay` game seconds (scaled time: a frozen game holds
+    /// it). Scheduling again adds another call; it does not replace one already waiting. A
+    /// name not in handlers() is a contract error in the log and schedules nothing.
     void invoke(std::string_view name, float delay);
+    /// As invoke(), then again every `rate` game seconds until cancelled; a rate of 0 calls
+    /// once.
     void invokeRepeating(std::string_view name, float delay, float rate);
+    /// Drops every waiting call of `name` (or, without a name, every waiting call of this
+    /// component); a call already running finishes.
     void cancelInvoke(std::string_view name);
     void cancelInvoke();
+    /// Whether a call of `name` (or any call) of this component is waiting.
     bool isInvoking(std::string_view name) const;
     bool isInvoking() const;
 
     /// Starts a routine under a name. It runs at once up to its first wait; it ends when it
     /// returns, when stopped by name, or when this component goes away.
     void startRoutine(std::string_view name, Routine routine);
+    /// Ends the routines of this component named `name` (or all of them) at their current
+    /// wait; their code after it never runs. Unknown names do nothing.
     void stopRoutine(std::string_view name);
     void stopAllRoutines();
+    /// Whether a routine of this component named `name` is still waiting.
     bool isRoutineRunning(std::string_view name) const;
 
     /// The per-frame calls a component class overrides, as bits: the engine walks only the
@@ -116,6 +139,7 @@ public:
         kGuiCall = 8,
         kEveryFrameCall = 15
     };
+    /// The FrameCall bits of the passes class T overrides; the engine reads it when T is added.
     template <class T>
     static constexpr std::uint8_t frameCallsOf() {
         using Base = void (Component::*)();

@@ -28,7 +28,9 @@ namespace lr {
 /// Component describes. Everything runs on the thread that calls frame().
 class Engine {
 public:
+    /// An engine with no scene, no systems and its random generator seeded with `seed`.
     explicit Engine(std::uint64_t seed = 1);
+    /// Destroys every object (onDisable and onDestroy run), then the systems in reverse order.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -40,14 +42,19 @@ public:
     /// Destroys the object and its children at the end of the frame, or after `delay` game
     /// seconds. Safe to call from inside any callback.
     void destroy(GameObject& object, float delay = 0);
+    /// Destroys one component at the end of the frame; its object stays.
     void destroy(Component& component);
-    /// Marks an object (a root) to survive scene loads.
+    /// Marks an object to survive scene loads; a child is first made a root, keeping its
+    /// world placement.
     void dontDestroyOnLoad(GameObject& object);
 
     /// The first active object with that name ("A/B" walks children); null when none.
     GameObject* find(std::string_view name) const;
+    /// The first active object tagged `tag`, in creation order; null when none.
     GameObject* findWithTag(std::string_view tag) const;
+    /// Appends every active object tagged `tag` to `out`, in creation order.
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    /// The first enabled component of type T on an active object; null when none.
     template <class T>
     T* findObjectOfType() const {
         for (const auto& o : objects_) {
@@ -65,6 +72,8 @@ public:
                 o->getComponents<T>(out);
         }
     }
+    /// Every object the engine owns, inactive and awaiting destruction included, in creation
+    /// order. Valid until the next frame destroys or creates objects.
     std::size_t objectCount() const { return objects_.size(); }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -73,6 +82,7 @@ public:
     /// run inside one.
     class BuildScope {
     public:
+        /// Opens a scope; scopes nest, and the last one to close wakes what waited.
         explicit BuildScope(Engine& engine);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
@@ -84,6 +94,7 @@ public:
 
     // --- Resources ------------------------------------------------------------------------
 
+    /// The prefabs instantiate() builds from; register them before the first instantiate.
     PrefabRegistry& prefabs() { return prefabs_; }
     /// Builds the prefab registered under `path` and places its root. An unknown path is a
     /// contract error and gives null.
@@ -92,10 +103,12 @@ public:
 
     // --- Scenes ---------------------------------------------------------------------------
 
+    /// The scenes loadScene() builds from, by name and build position.
     SceneRegistry& scenes() { return scenes_; }
     /// Replaces the running scene at the end of this frame. An unknown scene is logged and
     /// ignored. The last request of a frame wins.
     void loadScene(std::string_view name);
+    /// As above, by build position (0 is the first scene registered).
     void loadScene(int buildIndex);
     /// How far the named scene's content is prepared, 0..1; asking starts the preparation,
     /// which runs in the background one step a frame. Exactly 1 means it can be loaded now.
@@ -109,6 +122,7 @@ public:
         bool done = false;
     };
     const AsyncLoad& loadSceneAsync(std::string_view name);
+    /// The running scene's name and build position; empty and -1 before the first load.
     const std::string& activeScene() const { return activeScene_; }
     int activeSceneIndex() const { return activeSceneIndex_; }
     /// Every scene built so far, in order (the --summary line).
@@ -116,16 +130,21 @@ public:
 
     // --- Time -----------------------------------------------------------------------------
 
+    /// The clocks of the frame running (or last run).
     const GameTime& time() const { return time_; }
+    /// How fast game time runs against real time: 0 freezes it, 1 is normal. A negative or
+    /// non-finite scale is a log line and keeps the old one.
     void setTimeScale(float scale);
     float timeScale() const { return time_.timeScale; }
     /// Window focus: while paused, game time stands still and components hear
     /// onApplicationPause(true).
     void setPaused(bool paused);
 
-    /// Runs one frame that lasted `unscaledSeconds` of real (or virtual) time.
+    /// Runs one frame that lasted `unscaledSeconds` of real (or virtual) time, in the order
+    /// Component describes. Not re-entrant: never call it from a component.
     void frame(double unscaledSeconds);
-    /// Test helper: frames of 1/60 s until `unscaledSeconds` have passed.
+    /// Test helper: frames of `frameSeconds` (1/60 s) until `unscaledSeconds` have passed,
+    /// rounded to whole frames.
     void runFor(double unscaledSeconds, double frameSeconds = 1.0 / 60.0);
     static constexpr double kVirtualFrame = 1.0 / 60.0;
 
@@ -142,6 +161,8 @@ public:
         foundSystems_.clear();
         return ref;
     }
+    /// The first system added that is a T; null when none. Found once per kind, then
+    /// remembered until the next addSystem.
     template <class T>
     T* system() const {
         // Components ask for systems every frame; each kind is looked for only once.
@@ -155,12 +176,15 @@ public:
         return found;
     }
 
+    /// The engine's log, its one seeded random generator, and the queues behind
+    /// Component::invoke and Component::startRoutine. Owned by the engine, valid while it is.
     Log& log() { return log_; }
     Random& random() { return random_; }
     InvokeScheduler& invokes() { return invokes_; }
     RoutineRunner& routines() { return routines_; }
 
-    /// Called by Component when it is attached, enabled or disabled.
+    /// Called by Component when it is attached, enabled or disabled, and by GameObject when it
+    /// is switched on or off; nothing else should call them.
     void componentAttached(Component& component);
     void componentActivationChanged(Component& component, bool nowActive);
     void objectActivationChanged(GameObject& object);

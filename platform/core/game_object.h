@@ -21,29 +21,40 @@ class Engine;
 /// Ref<GameObject> to keep a link that survives the object's destruction.
 class GameObject : public Tracked {
 public:
+    /// Made by Engine::createObject only: active, tagged "Untagged", on layer 0.
     GameObject(Engine& engine, std::string name);
+    /// Destroys its components with it; the engine has called their onDisable and onDestroy.
     ~GameObject() override;
 
+    /// The engine that owns it, and its transform (lives exactly as long as the object).
     Engine& engine() const { return *engine_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
+    /// The name the engine's find() and contact rules look for; any text, empty included.
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// The tag findWithTag() and the game's rules look for ("Untagged" by default).
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
+    /// Whether the tag is exactly `tag`.
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    /// The physics and drawing layer, 0..31.
     int layer() const { return layer_; }
     /// Layers are 0..31; anything else is clamped with a log line.
     void setLayer(int layer);
 
+    /// The object's own switch, whatever its ancestors say.
     bool activeSelf() const { return activeSelf_; }
     /// Active itself and every ancestor active.
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Switches the object; components under it that start or stop running hear onEnable()
+    /// or onDisable() at once. Safe from inside any callback.
     void setActive(bool active);
 
     /// Survives scene loads (the engine's "do not destroy on load").
     bool survivesLoads() const { return survivesLoads_; }
+    /// Destruction was requested; the object goes at the end of the frame.
     bool isDestroyed() const { return destroyed_; }
 
     /// Adds a component the object will own. Its awake()/onEnable() run at once when the
@@ -59,6 +70,7 @@ public:
         return ref;
     }
 
+    /// The first component that is a T (enabled or not, not being destroyed); null when none.
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
@@ -66,6 +78,7 @@ public:
         }
         return nullptr;
     }
+    /// Appends every component that is a T, in the order added.
     template <class T>
     void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
@@ -83,6 +96,7 @@ public:
         }
         return nullptr;
     }
+    /// This object or the nearest ancestor that has a T, active or not; null when none.
     template <class T>
     T* getComponentInParent() {
         for (Transform* t = &transform_; t; t = t->parent()) {
@@ -90,6 +104,7 @@ public:
         }
         return nullptr;
     }
+    /// Every component, in the order added, ones awaiting destruction included.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     /// Calls the named handler on every component that has one. No receiver at all is a

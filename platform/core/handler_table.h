@@ -16,6 +16,7 @@ class Component;
 class HandlerTableBase {
 public:
     virtual ~HandlerTableBase() = default;
+    /// Whether this table or a base table has a handler of that name.
     virtual bool has(std::string_view name) const = 0;
     /// The table's own copy of `name` (it lives as long as the program), or empty when the
     /// table has no handler of that name: what delayed calls keep, so naming one allocates
@@ -45,6 +46,8 @@ public:
         void (T::*withArg)(const MessageArg&) = nullptr;
     };
 
+    /// The class's handlers, looked at before those of `base` (the parent class's table,
+    /// which must outlive this one: tables are function statics).
     HandlerTable(std::initializer_list<Entry> entries, const HandlerTableBase* base = nullptr)
         : entries_(entries), base_(base) {}
 

@@ -18,14 +18,19 @@ class InvokeScheduler {
 public:
     /// `name` must outlive the call: Component::invoke passes its handler table's own copy.
     void schedule(Component& target, std::string_view name, double dueTime, float repeatRate);
+    /// Drops the waiting calls of `name` (or every call) of `target`, repeating ones
+    /// included; a call running now finishes.
     void cancel(const Component& target, std::string_view name);
     void cancelAll(const Component& target);
+    /// Whether a call of `name` (or any call) of `target` is waiting.
     bool isPending(const Component& target, std::string_view name) const;
     bool isPending(const Component& target) const;
     /// Runs every call due at or before `now` whose target is alive, active and enabled
     /// (Invoke on a disabled component still runs, as players expect of a timer, but not on
     /// a destroyed one).
     void runDue(double now);
+    /// Drops every call (the engine's teardown); calls kept, cancelled ones not yet swept
+    /// included.
     void clear() { calls_.clear(); }
     std::size_t size() const { return calls_.size(); }
 

@@ -16,7 +16,10 @@ class PrefabRegistry {
 public:
     using Factory = std::function<GameObject&(Engine&)>;
 
+    /// Registers `factory` under `path`, replacing one already there. The factory runs
+    /// inside a build scope and must return the root it made.
     void add(std::string path, Factory factory);
+    /// The factory under `path`; null when none. Valid until the next add.
     const Factory* find(std::string_view path) const;
 
 private:

@@ -9,9 +9,12 @@ namespace lr {
 /// distributions (their output is implementation-defined).
 class Random {
 public:
+    /// A generator started from `seed`.
     explicit Random(std::uint64_t seed = 1) { setSeed(seed); }
 
+    /// Restarts the sequence from `seed`; every seed, 0 included, gives a usable sequence.
     void setSeed(std::uint64_t seed);
+    /// The seed the sequence was last started from.
     std::uint64_t seed() const { return seed_; }
 
     /// Uniform integer in [min, max); gives min when max <= min.
@@ -20,6 +23,7 @@ public:
     float range(float min, float max);
     /// Uniform float in [0, 1).
     float value();
+    /// The next raw 64 bits of the sequence.
     std::uint64_t next();
 
 private:

@@ -35,6 +35,9 @@ public:
         RoutineWait wait;
         const GameTime* clock = nullptr;
 
+        /// The coroutine protocol: a routine is made suspended (the runner first resumes it), stops
+        /// suspended at its end so its Routine destroys it, and an exception escaping it ends the
+        /// program: routines must catch their own.
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -45,6 +48,8 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
+    /// Empty, or owning the coroutine `h`; moves hand the coroutine over, and the destructor
+    /// destroys a coroutine still owned, wherever it stands.
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -59,6 +64,8 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { reset(); }
 
+    /// Whether it owns a coroutine, whether that one has finished (an empty one counts as
+    /// finished), the coroutine itself, and what it waits for now (valid routines only).
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
     Handle handle() const { return handle_; }
@@ -73,6 +80,7 @@ private:
 };
 
 namespace detail {
+/// Readings of the clock for the waits below, out of line so this header needs no GameTime.
 double gameTimeOf(const GameTime& t);
 double unscaledTimeOf(const GameTime& t);
 std::uint64_t frameOf(const GameTime& t);

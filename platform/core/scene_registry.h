@@ -19,12 +19,15 @@ struct SceneDef {
     int preparationFrames = 3;
 };
 
+/// The scenes the engine can load, by name and by build position.
 class SceneRegistry {
 public:
     /// A second scene with the same name or build position replaces the first.
     void add(SceneDef def);
+    /// The scene of that name or build position; null when none. Valid until the next add.
     const SceneDef* byName(std::string_view name) const;
     const SceneDef* byIndex(int buildIndex) const;
+    /// Every scene, in the order added.
     const std::vector<SceneDef>& all() const { return scenes_; }
 
 private:

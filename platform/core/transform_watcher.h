@@ -9,6 +9,8 @@ namespace lr {
 /// Calls come in the middle of the change: a watcher takes note and reads nothing back.
 class TransformWatcher {
 public:
+    /// The watched transform or an ancestor of it moved, or its object changed layer. Called
+    /// inside the change: take note only.
     virtual void transformMoved() = 0;
 
 protected:
