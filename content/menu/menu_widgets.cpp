@@ -4,7 +4,6 @@
 #include "content/menu/menu_key_focus.h"
 #include "content/menu/press_feedback.h"
 #include "content/menu/rest_hider.h"
-#include "content/track/run_art.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"

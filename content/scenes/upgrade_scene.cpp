@@ -10,7 +10,6 @@
 #include "content/prefabs/board_models.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
-#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture_builder.h"

@@ -14,7 +14,6 @@
 #include "runner/charactertrigger.h"
 #include "runner/destroypower.h"
 #include "runner/groundtrigger.h"
-#include "runner/run_layers.h"
 
 namespace lr {
 

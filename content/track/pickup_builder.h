@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/core/tracked.h"
-
 namespace lr {
 
 class Engine;
