@@ -50,7 +50,8 @@ constexpr int kFolderHeldStatus = 1;
 }  // namespace
 
 GameApp::GameApp(GameOptions options)
-    : options_(std::move(options)),
+    : started_(std::chrono::steady_clock::now()),
+      options_(std::move(options)),
       seedFromClock_(!options_.seed),
       seed_(options_.seed.value_or(seedFromClock())),
       engine_(std::make_unique<Engine>(seed_)) {}
@@ -93,7 +94,7 @@ int GameApp::refuseHeldFolder() {
     const auto until = Clock::now() + kFolderHeldMessageTime;
     for (auto last = Clock::now(); Clock::now() < until && !window_->closeRequested();) {
         const auto now = Clock::now();
-        engine_->frame(std::chrono::duration<double>(now - last).count());
+        stepFrame(std::chrono::duration<double>(now - last).count());
         last = now;
         std::this_thread::sleep_until(now + kUnfocusedFrame);
     }
@@ -218,17 +219,42 @@ void GameApp::startFirstScene() {
                                     "\"; the scenes are: " + names);
     }
     if (options_.scene) {
-        engine_->loadScene(*options_.scene);
+        engine_->loadSceneNow(*options_.scene);
     } else {
-        engine_->loadScene(0);
+        engine_->loadSceneNow(0);
     }
+}
+
+void GameApp::stepFrame(double seconds) {
+    engine_->frame(seconds);
+    if (!firstContentLogged_) noteFirstContent();
+}
+
+void GameApp::noteFirstContent() {
+    // Drawn: a frame in which some camera drew something. Headless: the first frame that ran
+    // with a scene built (the null renderer keeps no books to ask).
+    bool content = !engine_->activeScene().empty();
+    if (window_ && renderer_) {
+        int drawn = 0;
+        for (const CameraStats& c : renderer_->stats().cameras) drawn += c.drawn;
+        content = drawn > 0;
+    }
+    if (!content) return;
+    firstContentLogged_ = true;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
+            .count();
+    char line[160];
+    std::snprintf(line, sizeof line, "first frame with content: %.1f ms after start (%s, %s)", ms,
+                  window_ ? "drawn" : "headless", engine_->activeScene().c_str());
+    engine_->log().write(line);
 }
 
 int GameApp::runHeadless() {
     const double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
     // The virtual clock: fixed frames as fast as the machine goes, so a run replays exactly.
     const auto frames = static_cast<long>(seconds / Engine::kVirtualFrame + 0.5);
-    for (long i = 0; i < frames; ++i) engine_->frame(Engine::kVirtualFrame);
+    for (long i = 0; i < frames; ++i) stepFrame(Engine::kVirtualFrame);
     return 0;
 }
 
@@ -238,7 +264,7 @@ int GameApp::runWindowed() {
     while (!window_->closeRequested()) {
         if (options_.seconds && engine_->time().unscaledTime >= *options_.seconds) break;
         const auto now = Clock::now();
-        engine_->frame(std::chrono::duration<double>(now - last).count());
+        stepFrame(std::chrono::duration<double>(now - last).count());
         last = now;
         std::this_thread::sleep_until(now +
                                       (window_->hasFocus() ? kShortestFrame : kUnfocusedFrame));
@@ -259,7 +285,7 @@ int GameApp::runScreenshot() {
     const double limit = options_.seconds.value_or(options_.screenshotAt + kScreenshotGraceSeconds);
     while (!screenshot_->done() && !window_->closeRequested() &&
            engine_->time().unscaledTime < limit) {
-        engine_->frame(Engine::kVirtualFrame);
+        stepFrame(Engine::kVirtualFrame);
     }
     if (!screenshot_->done()) {
         std::cerr << "lanerider: no frame reached game time " << options_.screenshotAt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/game/game_options.h"
@@ -41,6 +42,9 @@ private:
     bool openDataDir();
     int refuseHeldFolder();
     void logSeed();
+    /// One frame, then the start-up figure once a frame has shown something.
+    void stepFrame(double seconds);
+    void noteFirstContent();
     void chooseBackends();
     void addSystems();
     void addRaceBridge();
@@ -56,6 +60,8 @@ private:
     int runScreenshot();
     void printSummary();
 
+    std::chrono::steady_clock::time_point started_;
+    bool firstContentLogged_ = false;
     GameOptions options_;
     // Declared before the engine: the game's own bridge says goodbye to it before it closes.
     std::unique_ptr<raceserver::RaceHost> raceHost_;

@@ -257,6 +257,26 @@ void Engine::loadScene(int buildIndex) {
     requestedScene_ = def->name;
 }
 
+void Engine::loadSceneNow(std::string_view name) {
+    loadScene(name);
+    applyAtOnceOutsideAFrame("loadSceneNow");
+}
+
+void Engine::loadSceneNow(int buildIndex) {
+    loadScene(buildIndex);
+    applyAtOnceOutsideAFrame("loadSceneNow");
+}
+
+void Engine::applyAtOnceOutsideAFrame(const char* call) {
+    if (inFrame_) {
+        log_.contractError(std::string(call) +
+                           ": called inside a frame; the scene loads at the frame's end, as "
+                           "loadScene() does (call it before the first frame)");
+        return;
+    }
+    applySceneLoad();
+}
+
 Engine::Preparation& Engine::preparation(const SceneDef& def) {
     for (Preparation& p : preparations_) {
         if (p.scene == def.name) return p;
@@ -410,6 +430,7 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::frame(double unscaledSeconds) {
+    inFrame_ = true;
     ++time_.frameCount;
     const float realDelta = static_cast<float>(std::max(unscaledSeconds, 0.0));
     time_.unscaledDeltaTime = realDelta;
@@ -438,6 +459,7 @@ void Engine::frame(double unscaledSeconds) {
     for (auto& s : systems_) s->present();
     flushDestroys();
     applySceneLoad();
+    inFrame_ = false;
 }
 
 void Engine::runGuiPass() {

@@ -110,6 +110,11 @@ public:
     void loadScene(std::string_view name);
     /// As above, by build position (0 is the first scene registered).
     void loadScene(int buildIndex);
+    /// Builds the scene at once instead of at the end of a frame: for start-up, so the very
+    /// first frame drawn shows it and not an empty world. Called inside a frame it is a
+    /// contract error in the log and does what loadScene() does.
+    void loadSceneNow(std::string_view name);
+    void loadSceneNow(int buildIndex);
     /// How far the named scene's content is prepared, 0..1; asking starts the preparation,
     /// which runs in the background one step a frame. Exactly 1 means it can be loaded now.
     /// An unknown scene reads 0.
@@ -223,6 +228,8 @@ private:
     void forgetComponent(Component& c);
     void advancePreparations();
     void applySceneLoad();
+    /// The start-up load: at once outside a frame, at the frame's end inside one.
+    void applyAtOnceOutsideAFrame(const char* call);
     void buildScene(const SceneDef& def);
     Preparation& preparation(const SceneDef& def);
     void awakeComponent(Component& component);
@@ -264,6 +271,7 @@ private:
 
     std::vector<Preparation> preparations_;
     std::optional<std::string> requestedScene_;
+    bool inFrame_ = false;
     AsyncLoad asyncLoad_;
     bool asyncActive_ = false;
     std::string activeScene_;

@@ -10,12 +10,16 @@ struct Scenes : ::testing::Test {
     Engine engine;
 
     void SetUp() override {
-        engine.scenes().add({"First", 0, [this](Engine& e) {
-                                 e.createObject("first-object").addComponent<test::Recorder>(calls, "first");
-                             }});
-        engine.scenes().add({"Second", 1, [this](Engine& e) {
-                                 e.createObject("second-object").addComponent<test::Recorder>(calls, "second");
-                             }, 4});
+        engine.scenes().add(
+            {"First", 0, [this](Engine& e) {
+                 e.createObject("first-object").addComponent<test::Recorder>(calls, "first");
+             }});
+        engine.scenes().add(
+            {"Second", 1,
+             [this](Engine& e) {
+                 e.createObject("second-object").addComponent<test::Recorder>(calls, "second");
+             },
+             4});
     }
 };
 
@@ -37,6 +41,26 @@ TEST_F(Scenes, LoadHappensAtTheEndOfTheFrameAndKeepsOnlySurvivors) {
     EXPECT_NE(engine.find("keeper/keeper-child"), nullptr);
     EXPECT_EQ(engine.visitedScenes(), (std::vector<std::string>{"First", "Second"}));
     EXPECT_NE(std::find(calls.begin(), calls.end(), "first.onDestroy"), calls.end());
+}
+
+// The game's first frame was drawn before its first scene was built: a black frame at start.
+TEST_F(Scenes, AStartUpLoadBuildsAtOnceSoTheFirstFrameShowsIt) {
+    engine.loadSceneNow(0);
+    EXPECT_NE(engine.find("first-object"), nullptr);
+    EXPECT_EQ(engine.activeScene(), "First");
+    EXPECT_EQ(engine.log().contractErrors(), 0);
+}
+
+struct LoadsNowInUpdate : Component {
+    void update() override { engine().loadSceneNow("Second"); }
+};
+
+TEST_F(Scenes, AStartUpLoadInsideAFrameWaitsForItsEndAndSaysSo) {
+    engine.loadSceneNow("First");
+    engine.find("first-object")->addComponent<LoadsNowInUpdate>();
+    engine.frame(0.02);
+    EXPECT_EQ(engine.activeScene(), "Second") << "loaded at the frame's end";
+    EXPECT_EQ(engine.log().contractErrors(), 1);
 }
 
 TEST_F(Scenes, UnknownSceneIsLoggedAndNothingChanges) {
