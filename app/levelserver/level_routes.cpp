@@ -1,9 +1,13 @@
 #include "app/levelserver/level_routes.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/levelserver/level_name.h"
@@ -66,6 +70,19 @@ bool isEmailText(const std::string& text) {
         if (c <= ' ' || c > '~') return false;
     }
     return true;
+}
+
+// One IPv6 subscriber holds a whole /64 and can send from any address in it, so the limits
+// count the /64 as one client; IPv4 addresses (also IPv4-mapped ones) count as they are.
+std::string limitKey(const std::string& address) {
+    in6_addr v6{};
+    if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), &v6) != 1 ||
+        IN6_IS_ADDR_V4MAPPED(&v6))
+        return address;
+    std::fill(std::begin(v6.s6_addr) + 8, std::end(v6.s6_addr), std::uint8_t{0});
+    char text[INET6_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET6, &v6, text, sizeof text);
+    return std::string(text) + "/64";
 }
 
 bool isXmlType(const std::string& contentType) {
@@ -204,12 +221,13 @@ void LevelRoutes::countMiss(const Request& req) {
 }
 
 std::string LevelRoutes::clientAddress(const Request& req) const {
+    std::string address = req.remoteAddr;
     // Behind a proxy every peer is the proxy; only its own word (from loopback) is taken.
-    if (config_.behindProxy && (req.remoteAddr == "127.0.0.1" || req.remoteAddr == "::1")) {
+    if (config_.behindProxy && (address == "127.0.0.1" || address == "::1")) {
         if (auto real = req.header("X-Real-IP"); real && !real->empty() && real->size() <= 45)
-            return std::string(*real);
+            address = std::string(*real);
     }
-    return req.remoteAddr;
+    return limitKey(address);
 }
 
 bool LevelRoutes::diskHasRoom() const {

@@ -26,7 +26,12 @@ bool RateLimiter::allow(const std::string& address, std::int64_t nowMs) {
     }
     const bool allowed = bucket.tokens >= 1.0;
     if (allowed) bucket.tokens -= 1.0;
-    if (inserted && buckets_.size() > kPruneAbove) forgetIdle(nowMs);
+    if (inserted && buckets_.size() > pruneAt_) {
+        forgetIdle(nowMs);
+        // Amortized: with many addresses all busy, a scan on every new one would cost more
+        // than the requests themselves.
+        pruneAt_ = std::max(kPruneAbove, 2 * buckets_.size());
+    }
     return allowed;
 }
 

@@ -34,6 +34,7 @@ private:
     double burst_;
     std::mutex mutex_;
     std::unordered_map<std::string, Bucket> buckets_;
+    std::size_t pruneAt_ = 10000;
 };
 
 }  // namespace lr::levelserver

@@ -48,6 +48,24 @@ TEST_P(LimitsTest, AScanOfLevelCodesRunsOutOfMissesAndThenOfEveryRead) {
     EXPECT_EQ(get(base() + "300003.xml")->status, 429);
 }
 
+TEST_P(LimitsTest, BehindAProxyTheBudgetsAreThePlayersAndAnIpv6SubnetIsOnePlayer) {
+    ServerConfig config = defaultConfig();
+    config.behindProxy = true;
+    config.missesPerMinute = 1;
+    config.missBurst = 2;
+    startServer(config);
+    const auto http = newClient();
+    auto from = [&](const std::string& address) {
+        return http->Get((base() + "999999.xml").c_str(), {{"X-Real-IP", address}})->status;
+    };
+    EXPECT_EQ(from("2001:db8::1"), 404);
+    EXPECT_EQ(from("2001:db8::2:3"), 404);
+    EXPECT_EQ(from("2001:db8:0:0:ffff::9"), 429) << "the same /64";
+    EXPECT_EQ(from("2001:db8:0:1::1"), 404) << "the next /64 is someone else";
+    EXPECT_EQ(from("203.0.113.5"), 404);
+    EXPECT_EQ(from("203.0.113.6"), 404) << "IPv4 addresses count one by one";
+}
+
 TEST_P(LimitsTest, FetchesAndPlayCountsHaveBudgetsOfTheirOwn) {
     ServerConfig config = defaultConfig();
     config.fetchBurst = 5;
