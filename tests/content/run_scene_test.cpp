@@ -15,6 +15,8 @@
 #include "platform/physics/collider.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_system.h"
+#include "presentation/camcontrol.h"
+#include "presentation/cameraf.h"
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/poolmanager.h"
@@ -76,6 +78,26 @@ TEST_F(RunSceneTest, SceneHoldsTheRiderTwoGroupsOfPiecesAndThePickUps) {
     ASSERT_NE(Player::Mee, nullptr);
     EXPECT_EQ(rider().looks.size(), 10u);
     EXPECT_EQ(engine.log().contractErrors(), 0);
+}
+
+// The rider never calls the cameras: the prefab wires its events to them, and the run's
+// opening and respawns move the camera only through that wiring.
+TEST_F(RunSceneTest, TheRidersEventsReachTheRunCameras) {
+    seconds(8.5);
+    ASSERT_NE(Camcontrol::Mee, nullptr);
+    ASSERT_NE(Cameraf::Mee, nullptr);
+    EXPECT_FALSE(Camcontrol::Mee->Ismoving) << "the close-in ended with the second speed step";
+    EXPECT_FALSE(Camcontrol::Mee->Isgoto) << "the swing ended with the third";
+    EXPECT_TRUE(Cameraf::Mee->Nowfollow);
+
+    const glm::vec3 ground = rider().transform().position();
+    Camcontrol::Mee->ShowFail();
+    rider().events.respawned(ground);
+    EXPECT_FALSE(Cameraf::Mee->Nowfollow) << "the follow camera holds until the rider rolls";
+    EXPECT_TRUE(Cameraf::Mee->enabled()) << "and follows again after the fail view";
+    EXPECT_FALSE(Camcontrol::Mee->Islevelfail);
+    rider().events.resumed();
+    EXPECT_TRUE(Cameraf::Mee->Nowfollow);
 }
 
 TEST_F(RunSceneTest, TenSeededMinutesOfAutopilotEndWithoutACrash) {
