@@ -49,8 +49,8 @@ public:
     Ref<GameObject> settingsGroup;
     MenuSprite Locktex, Unlocktex, Mutetex, Unmutetex;
     ClipHandle Menubg;
-    /// The maker's page that "Moregames" opens: a fixed address from the scene, never built
-    /// from anything typed or stored.
+    /// The maker's page that "Moregames" opens: from the game's configuration file, checked
+    /// there, never built from anything typed or stored; empty when there is none.
     std::string moreGamesAddress;
 
     void start() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/game/config_file.h"
 #include "app/game/message_screen.h"
 #include "app/game/store_banner.h"
 #include "app/raceserver/race_host.h"
@@ -210,6 +211,7 @@ void GameApp::startFirstScene() {
     config.autoplay = options_.autoplay;
     config.levelServer = options_.levelServer.value_or("");
     config.raceServer = options_.raceServer.value_or("");
+    config.moreGamesAddress = ConfigFile::read(options_.config, engine_->log()).moreGamesUrl;
     registerContent(*engine_, config);
     // A name nobody registered is a bad flag, not something to run with an empty world.
     if (options_.scene && !engine_->scenes().byName(*options_.scene)) {

@@ -26,9 +26,6 @@ namespace {
 
 namespace w = menu_widgets;
 
-// The address "Moregames" opens: fixed here, never made from anything typed or stored.
-constexpr const char* kMakerPage = "https://lanerider.example.org/games";
-
 // Where the riders' feet are while the title shows (the group at y 0.8) and the floor under
 // them.
 constexpr float kFloorY = -1.82f;
@@ -206,7 +203,7 @@ void buildSelectionControls(Engine& engine, Menu_New& menu) {
                                   .scale = hidden});
 }
 
-void buildSettings(Engine& engine, Menu_New& menu) {
+void buildSettings(Engine& engine, Menu_New& menu, const std::string& moreGamesAddress) {
     const MenuSprites& sprites = MenuSprites::get();
     GameObject& blur =
         w::panel(engine, nullptr, "blurBoard", {0, 0, 0.4f}, {12, 8}, {0.02f, 0.02f, 0.08f, 0.6f});
@@ -225,13 +222,16 @@ void buildSettings(Engine& engine, Menu_New& menu) {
                                    .spriteAt = {-0.55f, 0},
                                    .spriteSize = 0.32f});
     putSprite(sound, sprites.unmute);
-    w::button(engine, &group,
-              {.name = "Moregames",
-               .label = "MORE GAMES",
-               .at = {0, -0.3f, 0},
-               .size = {1.6f, 0.4f},
-               .colour = kGreen,
-               .labelSize = 0.18f});
+    // Without a page to open, a MORE GAMES button would be a promise nothing keeps.
+    if (!moreGamesAddress.empty()) {
+        w::button(engine, &group,
+                  {.name = "Moregames",
+                   .label = "MORE GAMES",
+                   .at = {0, -0.3f, 0},
+                   .size = {1.6f, 0.4f},
+                   .colour = kGreen,
+                   .labelSize = 0.18f});
+    }
     w::button(engine, &group,
               {.name = "SettingsClose",
                .label = "CLOSE",
@@ -259,13 +259,13 @@ void buildMenu(Engine& engine, const ContentConfig& config) {
     menu.Mutetex = sprites.mute;
     menu.Unmutetex = sprites.unmute;
     menu.Menubg = menuMusic();
-    menu.moreGamesAddress = kMakerPage;
+    menu.moreGamesAddress = config.moreGamesAddress;
     buildRiders(engine, menu);
     buildMarkers(engine, menu);
     buildTitle(engine, menu);
     buildCoinsAndPrice(engine, menu);
     buildSelectionControls(engine, menu);
-    buildSettings(engine, menu);
+    buildSettings(engine, menu, config.moreGamesAddress);
     buildNoCash(engine);
     if (config.autoplay) ensureMenuAutopilot(engine);
 }

@@ -34,6 +34,7 @@ void MenuFixture::boot(bool autoplay) {
     engine->addSystem(std::make_unique<AudioSystem>(*engine, AudioDevice::None));
     engine->addSystem(std::make_unique<InterfaceSystem>(*engine));
     ContentConfig config;
+    config.moreGamesAddress = moreGamesAddress;
     config.autoplay = autoplay;
     registerContent(*engine, config);
 }

@@ -43,6 +43,8 @@ protected:
     }
 
     std::unique_ptr<Engine> engine;
+    /// What the configuration file gave for MORE GAMES (read at the next restart()).
+    std::string moreGamesAddress = "https://example.org/games";
 
 private:
     void boot(bool autoplay);

@@ -148,6 +148,16 @@ TEST_F(MenuSceneTest, AJustBoughtRiderIsConfirmedByTheNextTapAndTheStoreKnowsIt)
     EXPECT_EQ(Boardupgrade::charSelected, "Player2");
 }
 
+// MORE GAMES opened a placeholder address; without one configured there is no button.
+TEST_F(MenuSceneTest, WithoutAConfiguredPageThereIsNoMoreGamesButton) {
+    moreGamesAddress.clear();
+    restart();
+    load("Menu");
+    seconds(0.1);
+    EXPECT_EQ(engine->find("Moregames"), nullptr);
+    EXPECT_NE(engine->find("SettingsClose"), nullptr);
+}
+
 TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     openCarousel();
     tap("UpgradeSettings");
