@@ -118,6 +118,9 @@ public:
     const std::string& resultDistanceText() const { return resultDistance_; }
     const std::string& resultCoinsText() const { return resultCoins_; }
     int lastScore() const { return score_; }
+    /// The result page's stars, 1 to 3: a new best earns three, half the best or more two,
+    /// any other run one.
+    int starsEarned() const { return starsEarned_; }
     bool resultsShown() const;
     const PowerBar* Lastbar() const {
         return progressBarArray.empty() ? nullptr : &progressBarArray.back();
@@ -164,6 +167,7 @@ private:
     std::string livesLine_;
     std::string bestText_;
     std::string scoreText_;
+    int starsEarned_ = 1;
     std::string resultDistance_;
     std::string resultCoins_;
     int shownDistance_ = -1;

@@ -18,6 +18,7 @@ constexpr glm::vec4 kShadow{0, 0, 0, 0.6f};
 constexpr glm::vec4 kGo{0.20f, 0.70f, 0.32f, 1};
 constexpr glm::vec4 kStop{0.55f, 0.57f, 0.62f, 1};
 constexpr glm::vec4 kTrack{0, 0, 0, 0.45f};
+constexpr glm::vec4 kUnearned{0.35f, 0.37f, 0.45f, 0.7f};
 
 /// Screen pixels a bar's raise of 1 stands for, per unit.
 constexpr float kRaisePixels = 480.0f;
@@ -212,13 +213,15 @@ void Leveltarget::drawResults(float unit) {
          52 * board * unit, kWhite);
 
     const float top = -ph * 0.5f + 140 * unit;
+    int place = 0;
     for (const auto& [star, dx] :
          {std::pair{&Star1, -90.0f}, std::pair{&Star2, 0.0f}, std::pair{&Star3, 90.0f}}) {
         const float f = shown(*star, 1.0f);
         const GuiRect r = around(cx, cy + top, f, dx * unit, 0, 48 * unit, 48 * unit);
+        const bool earned = place++ < starsEarned_;
         if (!r.hasArea()) continue;
         Gui::rotateAroundPivot(45, r.centerX(), r.centerY());
-        fill(r, kGold);
+        fill(r, earned ? kGold : kUnearned);
         Gui::resetMatrix();
     }
     const float rowW = pw * 0.8f;

@@ -163,6 +163,9 @@ void Leveltarget::ShowResults() {
     // The word bonus joins the score once word letters are part of the run; until then it is 0.
     score_ = saturatingAdd(std::max(shownDistance_, 0), Coinscount);
     const int best = store.getInt(SavedKeys::BestScoreKey, 0);
+    // Stars say how the run went against the best before it: three for a new best, two for
+    // at least half of it, one for finishing at all.
+    starsEarned_ = score_ > best ? 3 : (score_ * 2 >= best ? 2 : 1);
     if (best < score_) store.setInt(SavedKeys::BestScoreKey, score_);
     bestText_ = std::to_string(std::max(best, score_));
     scoreText_ = std::to_string(score_);

@@ -186,6 +186,27 @@ TEST_F(RunFlowTest, TheResultPageTakesTheKeyboard) {
     EXPECT_EQ(engine.log().contractErrors(), 0);
 }
 
+// The result page always showed three stars: now they weigh the run against the best.
+TEST_F(RunFlowTest, TheResultStarsWeighTheRunAgainstTheBest) {
+    struct Case {
+        int bestBefore;
+        int stars;
+    };
+    for (const Case& c : {Case{0, 3}, Case{1'000'000, 1}}) {
+        SCOPED_TRACE(c.bestBefore);
+        store().setInt(SavedKeys::BestScoreKey, c.bestBefore);
+        RunChoice::Ismultiplayer = false;
+        engine.loadScene(kRunSceneName);
+        seconds(12);
+        ASSERT_NE(Player::Mee, nullptr);
+        Player::Mee->Crash();
+        seconds(1.0);
+        ASSERT_TRUE(tap(Leveltarget::kNoThanksButton));
+        ASSERT_TRUE(Leveltarget::Mee->resultsShown());
+        EXPECT_EQ(Leveltarget::Mee->starsEarned(), c.stars);
+    }
+}
+
 TEST_F(RunFlowTest, ThePauseButtonFreezesTheRunUntilResume) {
     seconds(5);
     ASSERT_TRUE(tap(Leveltarget::kPauseButton));
