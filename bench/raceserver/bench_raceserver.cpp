@@ -290,44 +290,32 @@ bool parse(int argc, char** argv, Options& o) {
            o.syncHz > 0 && o.moveHz > 0 && o.threads >= 1;
 }
 
-}  // namespace
+struct Run {
+    double seatSeconds = 0;
+    double wall = 0;
+    double cpu = 0;
+    double memoryMiB = 0;
+};
 
-int main(int argc, char** argv) {
-    Options o;
-    if (!parse(argc, argv, o)) {
-        std::fputs(
-            "usage: bench_raceserver [--clients N (a multiple of 4)] [--seconds N] "
-            "[--sync-hz F] [--move-hz F] [--threads N]\n",
-            stderr);
-        return 2;
-    }
-    const int port = freeUdpPort();
+pid_t startServer(const Options& o, int port) {
     const std::string listen = "127.0.0.1:" + std::to_string(port);
     const std::string peers = std::to_string(o.clients + 16);
     const char* args[] = {RACESERVER_BINARY, "--listen",    listen.c_str(),
                           "--max-peers",     peers.c_str(), nullptr};
     pid_t server = 0;
     if (posix_spawn(&server, RACESERVER_BINARY, nullptr, nullptr, const_cast<char**>(args),
-                    environ) != 0) {
-        std::fputs("bench_raceserver: cannot start " RACESERVER_BINARY "\n", stderr);
-        return 1;
-    }
+                    environ) != 0)
+        return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it open its socket
+    return server;
+}
 
-    lr::EnetLibrary enet;
-    Results results;
-    std::vector<std::unique_ptr<Shard>> shards;
-    const int per = o.clients / o.threads;
-    for (int t = 0; t < o.threads; ++t) {
-        const int count = t == o.threads - 1 ? o.clients - per * t : per;
-        shards.push_back(std::make_unique<Shard>(per * t, count, port, o, results));
-    }
-    std::atomic<int> phase = 0;  // 0 seating, 1 sending, 2 draining, 3 done
-    std::atomic<int> seated = 0;
+// One thread per shard: seat the players, then send at race rates while `phase` is 1.
+std::vector<std::thread> startThreads(std::vector<std::unique_ptr<Shard>>& shards,
+                                      std::atomic<int>& phase, std::atomic<int>& seated) {
     std::vector<std::thread> threads;
-    const auto seatStart = Clock::now();
     for (auto& shard : shards) {
-        threads.emplace_back([&, s = shard.get()] {
+        threads.emplace_back([&phase, &seated, s = shard.get()] {
             std::mt19937 random(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(s)));
             bool counted = false;
             Clock::time_point start;
@@ -346,33 +334,41 @@ int main(int argc, char** argv) {
             }
         });
     }
+    return threads;
+}
+
+// Seats everyone, sends for the run's length, lets deliveries land; false when seating
+// never finished.
+bool runTraffic(const Options& o, pid_t server, std::vector<std::unique_ptr<Shard>>& shards,
+                Run& run) {
+    std::atomic<int> phase = 0;  // 0 seating, 1 sending, 2 draining, 3 done
+    std::atomic<int> seated = 0;
+    const auto seatStart = Clock::now();
+    std::vector<std::thread> threads = startThreads(shards, phase, seated);
     while (seated < o.threads && Clock::now() - seatStart < std::chrono::seconds(60))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (seated < o.threads) {
-        std::fputs("bench_raceserver: the players were not all seated within 60 s\n", stderr);
-        phase = 3;
-        for (auto& t : threads) t.join();
-        kill(server, SIGKILL);
-        waitpid(server, nullptr, 0);
-        return 1;
+    const bool allSeated = seated == o.threads;
+    run.seatSeconds = std::chrono::duration<double>(Clock::now() - seatStart).count();
+    if (allSeated) {
+        const double cpuBefore = cpuSeconds(server);
+        const auto runStart = Clock::now();
+        phase = 1;
+        std::this_thread::sleep_for(std::chrono::duration<double>(o.seconds));
+        phase = 2;
+        run.wall = std::chrono::duration<double>(Clock::now() - runStart).count();
+        run.cpu = cpuSeconds(server) - cpuBefore;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // in flight lands
+        run.memoryMiB = peakMemoryMiB(server);
     }
-    const double seatSeconds = std::chrono::duration<double>(Clock::now() - seatStart).count();
-    const double cpuBefore = cpuSeconds(server);
-    const auto runStart = Clock::now();
-    phase = 1;
-    std::this_thread::sleep_for(std::chrono::duration<double>(o.seconds));
-    phase = 2;
-    const double wall = std::chrono::duration<double>(Clock::now() - runStart).count();
-    const double cpu = cpuSeconds(server) - cpuBefore;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // deliveries in flight land
     phase = 3;
     for (auto& t : threads) t.join();
-    const double memory = peakMemoryMiB(server);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    return allSeated;
+}
 
+void report(const Options& o, const Run& run, const std::vector<std::unique_ptr<Shard>>& shards,
+            Results& results) {
     std::uint64_t movesSent = 0, syncsSent = 0, movesGot = 0, syncsGot = 0;
-    for (auto& s : shards) {
+    for (const auto& s : shards) {
         movesSent += s->sent(0);
         syncsSent += s->sent(1);
         movesGot += s->received(0);
@@ -383,29 +379,65 @@ int main(int argc, char** argv) {
     std::printf(
         "race server relay: %d players in %d rooms of %d, %.1f s, syncs %.1f/s and moves "
         "%.1f/s per player, %d client threads (seated in %.2f s)\n",
-        o.clients, o.clients / kRoomSize, kRoomSize, wall, o.syncHz, o.moveHz, o.threads,
-        seatSeconds);
+        o.clients, o.clients / kRoomSize, kRoomSize, run.wall, o.syncHz, o.moveHz, o.threads,
+        run.seatSeconds);
     printLatency("reliable (moves)", results.reliableMs);
     printLatency("unreliable (syncs)", results.unreliableMs);
     std::vector<double> all = results.reliableMs;
     all.insert(all.end(), results.unreliableMs.begin(), results.unreliableMs.end());
     printLatency("all", all);
     std::printf("  messages sent %.0f/s, delivered %.0f/s\n",
-                static_cast<double>(movesSent + syncsSent) / wall,
-                static_cast<double>(movesGot + syncsGot) / wall);
+                static_cast<double>(movesSent + syncsSent) / run.wall,
+                static_cast<double>(movesGot + syncsGot) / run.wall);
     std::printf("  reliable: %llu of %llu delivered, %llu missing, %llu out of order\n",
                 static_cast<unsigned long long>(movesGot),
                 static_cast<unsigned long long>(movesExpected),
                 static_cast<unsigned long long>(movesExpected - std::min(movesGot, movesExpected)),
                 static_cast<unsigned long long>(results.outOfOrder));
-    std::printf(
-        "  unreliable: %llu of %llu delivered (%.3f%% lost)\n",
-        static_cast<unsigned long long>(syncsGot), static_cast<unsigned long long>(syncsExpected),
-        syncsExpected
-            ? 100.0 * static_cast<double>(syncsExpected - std::min(syncsGot, syncsExpected)) /
-                  static_cast<double>(syncsExpected)
-            : 0.0);
+    const double lost =
+        syncsExpected ? static_cast<double>(syncsExpected - std::min(syncsGot, syncsExpected)) /
+                            static_cast<double>(syncsExpected)
+                      : 0.0;
+    std::printf("  unreliable: %llu of %llu delivered (%.3f%% lost)\n",
+                static_cast<unsigned long long>(syncsGot),
+                static_cast<unsigned long long>(syncsExpected), 100.0 * lost);
     std::printf("  server: CPU %.1f%% of one core, peak resident memory %.1f MiB\n",
-                100.0 * cpu / wall, memory);
+                100.0 * run.cpu / run.wall, run.memoryMiB);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fputs(
+            "usage: bench_raceserver [--clients N (a multiple of 4)] [--seconds N] "
+            "[--sync-hz F] [--move-hz F] [--threads N]\n",
+            stderr);
+        return 2;
+    }
+    const int port = freeUdpPort();
+    const pid_t server = startServer(o, port);
+    if (server == 0) {
+        std::fputs("bench_raceserver: cannot start " RACESERVER_BINARY "\n", stderr);
+        return 1;
+    }
+    lr::EnetLibrary enet;
+    Results results;
+    std::vector<std::unique_ptr<Shard>> shards;
+    const int per = o.clients / o.threads;
+    for (int t = 0; t < o.threads; ++t) {
+        const int count = t == o.threads - 1 ? o.clients - per * t : per;
+        shards.push_back(std::make_unique<Shard>(per * t, count, port, o, results));
+    }
+    Run run;
+    const bool ok = runTraffic(o, server, shards, run);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    if (!ok) {
+        std::fputs("bench_raceserver: the players were not all seated within 60 s\n", stderr);
+        return 1;
+    }
+    report(o, run, shards, results);
     return 0;
 }

@@ -29,9 +29,10 @@ struct Misbehaviour {
     const char* bobHears;  ///< the one payload Bob gets before the barrier, or null
 };
 
-TEST(RaceSafety, EachMisbehaviourIsRefusedWithALogLine) {
-    const std::string full(kMaxFrameBytes - 1, 'x');  // kind byte + 511 = the largest frame
-    const std::vector<Misbehaviour> table{
+std::vector<Misbehaviour> misbehaviours() {
+    // Static: the rows keep a pointer to it. Kind byte + 511 = the largest frame.
+    static const std::string full(kMaxFrameBytes - 1, 'x');
+    return {
         {"a relayed frame naming another sender",
          [](TestClient& mal, const std::string& bob, const std::string&) {
              mal.net.sendBytes(frameBytes(FrameKind::Relayed, bob, "Z"));
@@ -53,12 +54,12 @@ TEST(RaceSafety, EachMisbehaviourIsRefusedWithALogLine) {
          },
          false, "not another member of its room", nullptr},
         {"a frame of exactly 512 bytes",
-         [full](TestClient& mal, const std::string&, const std::string&) {
+         [](TestClient& mal, const std::string&, const std::string&) {
              mal.net.sendBytes(frameBytes(FrameKind::SendToAll, "", full));
          },
          false, nullptr, full.c_str()},
         {"a frame of 513 bytes",
-         [full](TestClient& mal, const std::string&, const std::string&) {
+         [](TestClient& mal, const std::string&, const std::string&) {
              mal.net.sendBytes(frameBytes(FrameKind::SendToAll, "", full + "x"));
          },
          true, "over the 512 allowed", nullptr},
@@ -94,48 +95,54 @@ TEST(RaceSafety, EachMisbehaviourIsRefusedWithALogLine) {
          },
          false, nullptr, "x"},
     };
-    for (const Misbehaviour& row : table) {
+}
+
+// Mal misbehaves beside Bob (its room) and Cem (another room); the row says what follows.
+void runRow(const Misbehaviour& row) {
+    ServerRunner server;
+    TestClient mal(server.port(), "Mal");
+    TestClient bob(server.port(), "Bob");
+    TestClient cem(server.port(), "Cem");
+    mal.automatch(2, 2, 0, 1);
+    bob.automatch(2, 2, 0, 1);
+    cem.automatch(2, 2, 0, 2);
+    ASSERT_FALSE(
+        bob.waitRoom([](const auto& r) { return r["participants"].size() == 2; }).is_null());
+    ASSERT_FALSE(cem.waitRoom([](const auto&) { return true; }).is_null());
+    row.act(mal, bob.id, cem.id);
+    if (row.dropped) {
+        ASSERT_TRUE(mal.waitFailed());
+        ASSERT_TRUE(bob.waitFor(FrameKind::PeerLeft));
+        EXPECT_EQ(server.server().counters().peersDropped, 1u);
+    } else {
+        mal.net.sendBytes(frameBytes(FrameKind::SendToAll, "", "barrier"));
+        ASSERT_TRUE(eventually(
+            [&] { return !bob.messages().empty() && bob.messages().back().second == "barrier"; },
+            [&] { bob.pump(); }));
+        EXPECT_EQ(server.server().counters().peersDropped, 0u);
+    }
+    std::vector<std::string> heard;
+    for (const auto& [from, payload] : bob.messages()) {
+        EXPECT_EQ(from, mal.id);
+        if (payload != "barrier") heard.push_back(payload);
+    }
+    if (row.bobHears && !row.dropped) {
+        EXPECT_FALSE(heard.empty());
+    }
+    for (const std::string& h : heard) {
+        EXPECT_TRUE(row.bobHears && h.find(row.bobHears) != std::string::npos) << h;
+    }
+    if (row.logLine) {
+        EXPECT_TRUE(server.logContains(row.logLine));
+    }
+    cem.pump();
+    EXPECT_TRUE(cem.messages().empty());
+}
+
+TEST(RaceSafety, EachMisbehaviourIsRefusedWithALogLine) {
+    for (const Misbehaviour& row : misbehaviours()) {
         SCOPED_TRACE(row.what);
-        ServerRunner server;
-        TestClient mal(server.port(), "Mal");
-        TestClient bob(server.port(), "Bob");
-        TestClient cem(server.port(), "Cem");
-        mal.automatch(2, 2, 0, 1);
-        bob.automatch(2, 2, 0, 1);
-        cem.automatch(2, 2, 0, 2);
-        ASSERT_FALSE(
-            bob.waitRoom([](const auto& r) { return r["participants"].size() == 2; }).is_null());
-        ASSERT_FALSE(cem.waitRoom([](const auto&) { return true; }).is_null());
-        row.act(mal, bob.id, cem.id);
-        if (row.dropped) {
-            ASSERT_TRUE(mal.waitFailed());
-            ASSERT_TRUE(bob.waitFor(FrameKind::PeerLeft));
-            EXPECT_EQ(server.server().counters().peersDropped, 1u);
-        } else {
-            mal.net.sendBytes(frameBytes(FrameKind::SendToAll, "", "barrier"));
-            ASSERT_TRUE(eventually(
-                [&] {
-                    return !bob.messages().empty() && bob.messages().back().second == "barrier";
-                },
-                [&] { bob.pump(); }));
-            EXPECT_EQ(server.server().counters().peersDropped, 0u);
-        }
-        std::vector<std::string> heard;
-        for (const auto& [from, payload] : bob.messages()) {
-            EXPECT_EQ(from, mal.id);
-            if (payload != "barrier") heard.push_back(payload);
-        }
-        if (row.bobHears && !row.dropped) {
-            EXPECT_FALSE(heard.empty());
-        }
-        for (const std::string& h : heard) {
-            EXPECT_TRUE(row.bobHears && h.find(row.bobHears) != std::string::npos) << h;
-        }
-        if (row.logLine) {
-            EXPECT_TRUE(server.logContains(row.logLine));
-        }
-        cem.pump();
-        EXPECT_TRUE(cem.messages().empty());
+        runRow(row);
     }
 }
 
