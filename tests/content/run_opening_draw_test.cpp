@@ -37,7 +37,7 @@ TEST_P(RunOpeningDrawTest, TheRunOpensOnTheRiderInAStreet) {
         EXPECT_LT(skyShare(picture), 0.05) << "buildings stand across the street";
         long board = 0, kerb = 0;
         for (const Rgba8& p : picture.pixels()) {
-            board += near(p, 235, 175, 25, 35) ? 1 : 0;
+            board += near(p, 250, 140, 190, 50) ? 1 : 0;  // board 1's pink deck
             kerb += near(p, 180, 40, 40, 35) ? 1 : 0;
         }
         EXPECT_GT(board, 300) << "the rider's board is in the picture";
