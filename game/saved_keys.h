@@ -32,6 +32,8 @@ struct SavedKeys {
     static constexpr std::string_view BestDistanceKey = "Distanceata";  ///< editor runs
     static constexpr std::string_view CandiesKey = "splCandies";
     static constexpr std::string_view SoundMutedKey = "sss";  ///< 1 when muted
+    /// The mission slot the player has reached, 1..100; a new run shows it.
+    static constexpr std::string_view MissionReachedKey = "Missionreached";
     /// 1 once the first-launch install postback got through.
     static constexpr std::string_view FirstLaunchSentKey = "FirstLaunchSent";
 
@@ -52,32 +54,20 @@ struct SavedKeys {
     static constexpr std::string_view UploadedLevelsKey = "lastlevel";
     /// "true" once the mission slots have been generated.
     static constexpr std::string_view MissionsCreatedKey = "Iscreated00";
+    /// "0", written when missing by the mission slots' first start.
+    static constexpr std::string_view MissionZeroKey = "Zeromission";
 
     /// Every fixed key, for checks that walk them all.
-    static constexpr std::array<std::string_view, 23> kFixedKeys = {
-        CoinsKey,
-        LivesKey,
-        KeysKey,
-        MagnetLevelKey,
-        RocketLevelKey,
-        KeyLevelKey,
-        ShieldLevelKey,
-        DoubleLevelKey,
-        BestScoreKey,
-        BestDistanceKey,
-        CandiesKey,
-        SoundMutedKey,
-        FirstLaunchSentKey,
-        BoardsKey,
-        CharactersKey,
-        HelpShownKey,
-        EditorTrackFirstStartKey,
-        SentRefKey,
-        UserNameKey,
-        OpenedLevelsKey,
-        CreatedLevelsKey,
-        UploadedLevelsKey,
-        MissionsCreatedKey,
+    static constexpr std::array<std::string_view, 25> kFixedKeys = {
+        CoinsKey,         MissionReachedKey,  LivesKey,
+        KeysKey,          MagnetLevelKey,     RocketLevelKey,
+        KeyLevelKey,      ShieldLevelKey,     DoubleLevelKey,
+        BestScoreKey,     BestDistanceKey,    CandiesKey,
+        SoundMutedKey,    FirstLaunchSentKey, BoardsKey,
+        CharactersKey,    HelpShownKey,       EditorTrackFirstStartKey,
+        SentRefKey,       UserNameKey,        OpenedLevelsKey,
+        CreatedLevelsKey, UploadedLevelsKey,  MissionsCreatedKey,
+        MissionZeroKey,
     };
 
     static constexpr int kLivesWhenMissing = 3;

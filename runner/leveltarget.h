@@ -121,6 +121,8 @@ public:
     /// The result page's stars, 1 to 3: a new best earns three, half the best or more two,
     /// any other run one.
     int starsEarned() const { return starsEarned_; }
+    /// The distance the counter shows, in whole metres (0 before the first one).
+    int shownDistance() const { return shownDistance_ > 0 ? shownDistance_ : 0; }
     bool resultsShown() const;
     const PowerBar* Lastbar() const {
         return progressBarArray.empty() ? nullptr : &progressBarArray.back();
