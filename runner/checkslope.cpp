@@ -3,6 +3,8 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/services/game_services.h"
+#include "runner/missionselection.h"
+#include "runner/missiontarget.h"
 #include "runner/player.h"
 #include "services/gs_config.h"
 
@@ -51,6 +53,8 @@ void checkslope::onTriggerExit(Collider& other) {
 void checkslope::countObstacle() {
     const Player* rider = Player::Mee;
     if (!rider) return;
+    if (rider->Isslide && Missiontarget::Mee)
+        Missiontarget::Mee->Collected(Missionselection::kSlide);
     if (rider->Isslide && ++Slidecount >= kObstaclesForAchievement) unlock(GSConfig::ACH_1);
     if (rider->Isjump && ++Jumpcount >= kObstaclesForAchievement) unlock(GSConfig::ACH_2);
 }

@@ -8,6 +8,7 @@
 #include "platform/store/store_system.h"
 #include "platform/tween/tween.h"
 #include "presentation/bg_sound_manager.h"
+#include "runner/lettergenerator.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
 
@@ -160,8 +161,9 @@ void Leveltarget::ShowResults() {
     resultCoins_ = std::to_string(Coinscount);
     // The coins were banked by the crash; adding them here again would pay the run twice.
     KeyValueStore& store = progressStore(engine());
-    // The word bonus joins the score once word letters are part of the run; until then it is 0.
-    score_ = saturatingAdd(std::max(shownDistance_, 0), Coinscount);
+    const Lettergenerator* letters = Lettergenerator::Mee;
+    score_ = saturatingAdd(saturatingAdd(std::max(shownDistance_, 0), Coinscount),
+                           letters ? letters->Bonusscore : 0);
     const int best = store.getInt(SavedKeys::BestScoreKey, 0);
     // Stars say how the run went against the best before it: three for a new best, two for
     // at least half of it, one for finishing at all.

@@ -8,8 +8,10 @@
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/store/store_system.h"
+#include "runner/lettergenerator.h"
 #include "runner/pickup_motion.h"
 #include "runner/player.h"
 
@@ -182,6 +184,7 @@ void Loopingtrack::LayNextPiece() {
         setSlotTrigger(Point1, false);
         setSlotTrigger(Point2, true);
         Nextslot = 2;
+        if (Point1) PlaceLetter(Point1->transform().position().z);
         DropRandomPower();
         DropUpgradedPowers();
         return;
@@ -202,6 +205,7 @@ void Loopingtrack::LayNextPiece() {
     setSlotTrigger(Point2, false);
     setSlotTrigger(Point1, true);
     Nextslot = 1;
+    if (Point2) PlaceLetter(Point2->transform().position().z);
     if (p) {
         p->speed += kSpeedStepPerTwoPieces;
         Player::Playervelocity = p->speed;
@@ -309,6 +313,41 @@ void Loopingtrack::DropUpgradedPowers() {
                 DropShield();
                 break;
         }
+    }
+}
+
+// A lane is free where a ray down meets the road itself, just before, at and after the spot:
+// no crate, bar or gap there.
+bool Loopingtrack::laneIsFree(float x, float z) const {
+    PhysicsWorld* world = engine().system<PhysicsWorld>();
+    if (!world) return false;
+    for (float dz : {-6.0f, 0.0f, 6.0f}) {
+        const auto hit = world->raycast(glm::vec3(x, 40, z + dz), glm::vec3(0, -1, 0), 60.0f,
+                                        kDefaultRaycastLayers, QueryTriggers::Ignore);
+        if (!hit || !hit->gameObject || !hit->gameObject->compareTag("Ground") ||
+            hit->point.y > 1.0f || hit->point.y < -1.0f)
+            return false;
+    }
+    return true;
+}
+
+// The piece in the slot ahead has stood there since the lay before, so the ray casts see it.
+void Loopingtrack::PlaceLetter(float slotZ) {
+    Lettergenerator* letters = Lettergenerator::Mee;
+    const Player* p = rider();
+    if (!letters || !p || !letters->collecting() || !letters->pickupShown()) return;
+    const float riderZ = p->transform().position().z;
+    GameObject& pickup = letters->gameObject();
+    if (pickup.transform().position().z > riderZ) return;
+    const float z = std::max(slotZ + kLetterFromSlot, riderZ + kLetterAheadOfRider);
+    if (z > slotZ + kLetterToSlotEnd) return;
+    const int first = random().range(0, 3);
+    for (int i = 0; i < 3; ++i) {
+        const float x = Player::kLanex[static_cast<std::size_t>((first + i) % 3)];
+        if (!laneIsFree(x, z)) continue;
+        pickup.transform().setPosition({x, kLetterDropHeight, z});
+        letters->drop();
+        return;
     }
 }
 

@@ -111,6 +111,16 @@ public:
     /// nudged to a neighbour (0 and 1 go to 2, the rest one down), so no piece follows itself.
     static int avoidRepeat(int drawn, int last);
 
+    /// The letter pick-up (while a word is being collected) goes to a free lane of the piece in
+    /// the slot at `slotZ`, when it is not already ahead of the rider.
+    void PlaceLetter(float slotZ);
+    /// The letter lands this far ahead of the rider at least, so it has come down before the
+    /// rider gets there; and within the piece's clear stretch.
+    static constexpr float kLetterAheadOfRider = 80.0f;
+    static constexpr float kLetterFromSlot = 20.0f;
+    static constexpr float kLetterToSlotEnd = 230.0f;
+    static constexpr float kLetterDropHeight = 5.0f;
+
     /// Wakes the sleeping pieces that lie at depth z: a respawn may go back further than the
     /// pieces kept awake.
     void wakePiecesAt(float z);
@@ -125,6 +135,7 @@ private:
     void checkGroupLength(const std::vector<Ref<GameObject>>& group, const char* name);
     void drawNextPiece();
     float dropLaneX();
+    bool laneIsFree(float x, float z) const;
     void dropByLevel(const std::vector<Ref<GameObject>>& pickups, std::string_view levelKey,
                      const std::array<float, 5>& distances);
     void layRaceCourse();

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/store_system.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 
@@ -42,13 +42,14 @@ void Missionselection::start() {
 // first start cut short makes them all again instead of keeping half a set.
 void Missionselection::generateMissing() {
     Levelvalues.assign(kSlots, std::string());
+    slotRandom_.setSeed(random().seed() + 1);
     for (int n = 1; n <= kSlots; ++n) GenerateSlot(n);
     store().setText(Iscreatedlevels, SavedKeys::kTrue);
 }
 
 std::string Missionselection::drawTarget(int type) {
     const auto pick = [this](const auto& list) {
-        return list[static_cast<std::size_t>(random().range(0, static_cast<int>(list.size())))];
+        return list[static_cast<std::size_t>(slotRandom_.range(0, static_cast<int>(list.size())))];
     };
     switch (type) {
         case kDistance:
@@ -63,7 +64,7 @@ std::string Missionselection::drawTarget(int type) {
 }
 
 void Missionselection::GenerateSlot(int n) {
-    const int type = random().range(1, kDrawnTypes + 1);
+    const int type = slotRandom_.range(1, kDrawnTypes + 1);
     KeyValueStore& kv = store();
     kv.setInt(SavedKeys::missionType(n), type);
     std::string target = drawTarget(type);

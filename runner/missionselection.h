@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/saved_keys.h"
 #include "platform/core/component.h"
-#include "runner/saved_keys.h"
+#include "platform/core/random.h"
 
 namespace lr {
 
@@ -90,6 +91,8 @@ private:
     KeyValueStore& store() const;
     void generateMissing();
     std::string drawTarget(int type);
+
+    Random slotRandom_;
 };
 
 }  // namespace lr

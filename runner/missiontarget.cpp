@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween.h"
@@ -13,7 +14,6 @@
 #include "runner/mission_record.h"
 #include "runner/missionselection.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
 
 namespace lr {
 namespace {
@@ -76,8 +76,12 @@ void Missiontarget::start() {
     Player_distance = Player_coins = Player_double = Player_magnet = Player_booster = 0;
     Player_key = Player_shield = Player_Slide = Player_Jump = 0;
     // The flow goes on from the slot stored last; the first mission a fresh install sees is
-    // slot 10, as the slots below it are never reached by Nextmission.
-    Missionselection::Levelnumber = storedReached(store()) - 1;
+    // slot 10, as the slots below it are never reached by Nextmission. Written now, so the
+    // completion mid-run changes a value instead of adding one.
+    KeyValueStore& kv = store();
+    if (!kv.hasKey(SavedKeys::MissionReachedKey))
+        kv.setInt(SavedKeys::MissionReachedKey, kFirstSlot);
+    Missionselection::Levelnumber = storedReached(kv) - 1;
     textStyle_ = GuiStyle::label();
     fillStyle_ = GuiStyle::label();
 }
@@ -173,7 +177,11 @@ void Missiontarget::setTargets(int type, int value, std::string_view target) {
         case Type::kWord:
             Wordtarget.assign(target);
             Description.assign(kPanelTexts[2]).append(target);
-            if (Lettergenerator* letters = Lettergenerator::Mee) letters->SetWord(target);
+            if (Lettergenerator* letters = Lettergenerator::Mee) {
+                letters->SetWord(target);
+                // The pick-up starts on a letter of the word, not whatever the scene gave it.
+                letters->Makevisible();
+            }
             return;
         default:
             break;

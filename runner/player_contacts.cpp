@@ -18,6 +18,8 @@
 #include "runner/hud_text.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
+#include "runner/missionselection.h"
+#include "runner/missiontarget.h"
 #include "runner/player.h"
 
 namespace lr {
@@ -32,6 +34,11 @@ constexpr float kCoinBackSeconds = 3.0f;
 
 Leveltarget* hud() {
     return Leveltarget::Mee;
+}
+
+// Each power-up taken counts towards a mission asking for its kind.
+void countForMission(int type) {
+    if (Missiontarget* missions = Missiontarget::Mee) missions->Collected(type);
 }
 
 }  // namespace
@@ -114,6 +121,7 @@ void Player::onShield(GameObject& other) {
     showEffect("Shield");
     showPowerBar("Shield", 10.0f);
     playSound(Powerupsound, kPowerupVolume);
+    countForMission(Missionselection::kShield);
 }
 
 void Player::onKey(GameObject& other) {
@@ -122,6 +130,7 @@ void Player::onKey(GameObject& other) {
     hidePickup(other);
     showEffect("Key");
     playSound(Powerupsound, kPowerupVolume);
+    countForMission(Missionselection::kKey);
 }
 
 void Player::onBooster(GameObject& other) {
@@ -142,6 +151,7 @@ void Player::onBooster(GameObject& other) {
     speed = 2.0f * speed;
     if (Loopingtrack::Mee) Loopingtrack::Mee->ShowSkyCoins();
     showPowerBar("Rocket", 10.0f);
+    countForMission(Missionselection::kBooster);
 }
 
 void Player::onMagnet(GameObject& other) {
@@ -153,6 +163,7 @@ void Player::onMagnet(GameObject& other) {
     invoke("Makemagnetfalse", 10.0f);
     showPowerBar("Magnet", 10.0f);
     playSound(Powerupsound, kPowerupVolume);
+    countForMission(Missionselection::kMagnet);
 }
 
 void Player::onDouble(GameObject& other) {
@@ -163,6 +174,7 @@ void Player::onDouble(GameObject& other) {
     showEffect("Double");
     showPowerBar("Double", 15.0f);
     playSound(Powerupsound, kPowerupVolume);
+    countForMission(Missionselection::kDouble);
 }
 
 void Player::onCoin(GameObject& coin) {

@@ -26,6 +26,7 @@
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "race/race_bridge.h"
+#include "runner/mission_record.h"
 #include "runner/run_record.h"
 
 namespace lr {
@@ -209,6 +210,7 @@ void GameApp::addDrawingSystems() {
 void GameApp::startFirstScene() {
     ContentConfig config;
     config.autoplay = options_.autoplay;
+    config.dev = options_.dev;
     config.levelServer = options_.levelServer.value_or("");
     config.raceServer = options_.raceServer.value_or("");
     config.moreGamesAddress = ConfigFile::read(options_.config, engine_->log()).moreGamesUrl;
@@ -333,6 +335,12 @@ void GameApp::printSummary() {
         {"crashed", run.crashed},
         {"store", store},
     };
+    const MissionRecord& missions = MissionRecord::last();
+    if (missions.reached > 0) {
+        line["mission"] = {{"reached", missions.reached},
+                           {"completed", missions.completed},
+                           {"coins_paid", missions.coinsPaid}};
+    }
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 

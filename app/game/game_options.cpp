@@ -13,7 +13,7 @@ constexpr const char* kUsage =
     "usage: lanerider [--headless] [--scene NAME] [--autoplay] [--seconds N] [--seed N]\n"
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
-    "                 [--window WxH] [--config FILE] [--host-race]\n";
+    "                 [--window WxH] [--config FILE] [--host-race] [--dev]\n";
 
 // Smaller than any phone held either way; larger than any screen made.
 constexpr int kSmallestWindowSide = 200;
@@ -122,6 +122,8 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
             o.summary = true;
         } else if (flag == "--host-race") {
             o.hostRace = true;
+        } else if (flag == "--dev") {
+            o.dev = true;
         } else if (flag == "--scene") {
             const std::string* v = value("a scene name");
             if (!v) return std::nullopt;

@@ -16,6 +16,7 @@ struct GameOptions {
     bool summary = false;
     /// Run a race server in this process for the LAN, and answer LAN discovery.
     bool hostRace = false;
+    bool dev = false;  ///< developer aids (a held Space loads a random mission slot)
     std::optional<std::string> scene;
     std::optional<double> seconds;
     /// Unset: the app seeds from the clock, so no two launches ride the same street.

@@ -10,6 +10,7 @@
 #include "content/menu/menu_services.h"
 #include "content/menu/menu_sprites.h"
 #include "content/menu/menu_widgets.h"
+#include "content/menu/mission_line.h"
 #include "content/menu/rest_hider.h"
 #include "content/prefabs/rider_looks.h"
 #include "content/track/run_art.h"
@@ -119,6 +120,7 @@ void buildTitle(Engine& engine, Menu_New& menu) {
                                .colour = kPink,
                                .labelSize = 0.5f,
                                .scale = {0, 0, 1}});
+    buildMissionLine(engine, *menu.menuPlay);
     // Under the title, so it goes and comes back with it.
     GameObject& tagline = w::panel(engine, &title, "Fblogin", {0, -0.62f, 0.02f}, {2.5f, 0.3f},
                                    {0.05f, 0.05f, 0.12f, 0.8f});

@@ -4,6 +4,7 @@
 
 #include "content/game_systems.h"
 #include "content/hud/run_hud.h"
+#include "content/missions/mission_content.h"
 #include "content/prefabs/coin_prefabs.h"
 #include "content/prefabs/player_prefab.h"
 #include "content/run/run_tuning.h"
@@ -227,6 +228,7 @@ void buildRun(Engine& engine, const ContentConfig& config) {
     buildCamera(engine);
     buildLight(engine);
     buildHud(engine);
+    buildMissions(engine, config);
     buildStartRoad(engine);
     SoundManager::Instance(engine).PrepareSources(tuning::kOverlappingEffects);
     storeLivesDefault(engine);

@@ -13,6 +13,7 @@
 #include "runner/jumpingobject.h"
 #include "runner/loopmove.h"
 #include "runner/obstacle.h"
+#include "runner/obstaclecleared.h"
 #include "runner/run_geometry.h"
 #include "runner/run_layers.h"
 #include "runner/trucktrigger.h"
@@ -34,6 +35,8 @@ constexpr float kBusHeight = 6.5f;
 /// A bar the rider's body meets unless it slides: from waist to just over head height.
 constexpr float kBarrierLow = 2.4f;
 constexpr float kBarrierHigh = 4.6f;
+/// How high over a wall its "cleared" trigger reaches: a ramp's launch flies well within it.
+constexpr float kClearmarkHeight = 30.0f;
 constexpr float kCoinSpacing = 10.0f;
 constexpr float kCoinHeight = 2.0f;
 constexpr float kSkyCoinHeight = run_geometry::kFlightHeight;
@@ -267,6 +270,14 @@ void PieceBuilder::buildCrossing(GameObject& piece, const PieceItem& item, const
     visual(wall, art.box, height > 5 ? art.brick : art.hazard, {21, height, item.length});
     wall.addComponent<BoxCollider>();
     wall.addComponent<Obstacle>();
+    // Over the wall, the way a ramp's launch carries the rider: passing it counts the wall
+    // as cleared.
+    GameObject& over =
+        child(piece, "Clearmark", {0, height + kClearmarkHeight / 2, item.z + item.length / 2});
+    auto& mark = over.addComponent<BoxCollider>();
+    mark.setSize({21, kClearmarkHeight, item.length});
+    mark.setIsTrigger(true);
+    over.addComponent<Obstaclecleared>();
 }
 
 GameObject& PieceBuilder::coin(GameObject& parent, const glm::vec3& at) {

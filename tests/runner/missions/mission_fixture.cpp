@@ -10,7 +10,7 @@
 #include "runner/missionselection.h"
 #include "runner/missiontarget.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
+#include "game/saved_keys.h"
 
 namespace lr::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "runner/saved_keys.h"
+#include "game/saved_keys.h"
 #include "tests/runner/missions/mission_fixture.h"
 
 namespace lr::test {

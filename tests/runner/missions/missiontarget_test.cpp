@@ -9,7 +9,7 @@
 #include "runner/mission_record.h"
 #include "runner/missionselection.h"
 #include "runner/player.h"
-#include "runner/saved_keys.h"
+#include "game/saved_keys.h"
 #include "tests/runner/missions/mission_fixture.h"
 
 namespace lr::test {
