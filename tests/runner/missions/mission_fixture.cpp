@@ -1,5 +1,6 @@
 #include "tests/runner/missions/mission_fixture.h"
 
+#include "game/saved_keys.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
@@ -10,7 +11,6 @@
 #include "runner/missionselection.h"
 #include "runner/missiontarget.h"
 #include "runner/player.h"
-#include "game/saved_keys.h"
 
 namespace lr::test {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "game/saved_keys.h"
 #include "runner/lettergenerator.h"
 #include "runner/leveltarget.h"
 #include "runner/mission_record.h"
 #include "runner/missionselection.h"
 #include "runner/player.h"
-#include "game/saved_keys.h"
 #include "tests/runner/missions/mission_fixture.h"
 
 namespace lr::test {
