@@ -9,8 +9,20 @@
 #include "progress/menu_new.h"
 #include "runner/autopilot.h"
 #include "runner/leveltarget.h"
+#include "runner/missionselection.h"
+#include "runner/missiontarget.h"
 
 namespace lr {
+namespace {
+
+// A demo that let go in the middle of a distance mission would never show one completed.
+bool distanceMissionRiding() {
+    const Missiontarget* missions = Missiontarget::Mee;
+    return missions && missions->Showntype == Missionselection::kDistance &&
+           missions->Doneflags[Missionselection::kDistance - 1] == 0;
+}
+
+}  // namespace
 
 void MenuAutopilot::update() {
     Input* input = engine().system<Input>();
@@ -41,7 +53,9 @@ void MenuAutopilot::update() {
 }
 
 void MenuAutopilot::letGoAfterTheRide() {
-    if (time().time - sceneGameSince_ < kRideSeconds) return;
+    const double riding = time().time - sceneGameSince_;
+    if (riding < kRideSeconds) return;
+    if (riding < kMissionRideSeconds && distanceMissionRiding()) return;
     Autopilot* rider = engine().findObjectOfType<Autopilot>();
     if (!rider) return;
     rider->setEnabled(false);

@@ -22,6 +22,9 @@ public:
     /// Game seconds of a run it lets the run's autopilot ride before it lets go of the board,
     /// so an unattended demo also shows the crash, the result page and the way Home.
     static constexpr double kRideSeconds = 45;
+    /// While a distance mission is still to be ridden it holds on this long at most: the
+    /// longest target (4000 m) takes a rider at full pace about three minutes.
+    static constexpr double kMissionRideSeconds = 200;
 
     void update() override;
     std::string typeName() const override { return "MenuAutopilot"; }
