@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/store/store_system.h"
 #include "platform/tween/tween.h"
 #include "runner/help_controller.h"
@@ -26,13 +26,6 @@ constexpr std::array<std::string_view, Missiontarget::kTypes> kPanelTexts = {
     "Collect Magent power ", "Collect Boosterpower ", "Collect Lives ", "Collect Shield power ",
     "Avoid Slide obstacle ", "Avoid Jump Obstacles ",
 };
-
-// Stored counters never wrap round to a negative count, however long a player plays.
-int saturatingAdd(int a, int b) {
-    if (b > 0 && a > std::numeric_limits<int>::max() - b) return std::numeric_limits<int>::max();
-    if (b < 0 && a < std::numeric_limits<int>::min() - b) return std::numeric_limits<int>::min();
-    return a + b;
-}
 
 }  // namespace
 
