@@ -22,9 +22,10 @@ public:
     /// Game seconds of a run it lets the run's autopilot ride before it lets go of the board,
     /// so an unattended demo also shows the crash, the result page and the way Home.
     static constexpr double kRideSeconds = 45;
-    /// While a distance mission is still to be ridden it holds on this long at most: the
-    /// longest target (4000 m) takes a rider at full pace about three minutes.
-    static constexpr double kMissionRideSeconds = 200;
+    /// While a distance mission is still to be ridden it holds on this long at most: enough
+    /// for the targets up to 1000 m, short enough that a demo still comes round to the menu
+    /// within two minutes of a run's start.
+    static constexpr double kMissionRideSeconds = 80;
 
     void update() override;
     std::string typeName() const override { return "MenuAutopilot"; }

@@ -8,6 +8,7 @@
 #include "platform/ui/interface_system.h"
 #include "progress/menu_new.h"
 #include "runner/autopilot.h"
+#include "runner/mission_record.h"
 #include "runner/player.h"
 #include "runner/run_record.h"
 #include "tests/content/menu_fixture.h"
@@ -104,6 +105,7 @@ TEST_F(MenuPathTest, TapsTakeAFreshPlayerToARunAndBackAndTheRunsCoinsBuyARider) 
 
 TEST_F(MenuPathTest, AutoplayTapsThroughTheMenusRidesAndComesBackHome) {
     restart(true);
+    MissionRecord::last() = MissionRecord{};
     load("Splash");
     ASSERT_TRUE(waitForScene("TGame_singleplayer", 30));
     EXPECT_EQ(engine->visitedScenes(),
@@ -112,7 +114,9 @@ TEST_F(MenuPathTest, AutoplayTapsThroughTheMenusRidesAndComesBackHome) {
     // It rides a while, lets go, turns the save-me offer down and goes Home from the results.
     ASSERT_TRUE(waitForScene("Menu", 120));
     EXPECT_TRUE(RunRecord::last().crashed);
-    EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), RunRecord::last().coins);
+    // The run's coins, and the reward of a mission it completed.
+    EXPECT_EQ(store().getInt(SavedKeys::CoinsKey),
+              RunRecord::last().coins + MissionRecord::last().coinsPaid);
     EXPECT_TRUE(waitForScene("TGame_singleplayer", 30)) << "the second round";
     EXPECT_EQ(engine->log().contractErrors(), 0);
 }
