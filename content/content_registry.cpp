@@ -3,6 +3,7 @@
 #include "content/pieces/piece_prefabs.h"
 #include "content/scenes/flow_scenes.h"
 #include "content/scenes/level_editor_scene.h"
+#include "content/scenes/level_play_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/render_test_scene.h"
 #include "content/scenes/run_scene.h"
@@ -21,6 +22,7 @@ void registerContent(Engine& engine, const ContentConfig& config) {
     registerUpgradeScene(engine, config);
     registerLevelEditorScene(engine, config);
     registerPiecePrefabs(engine.prefabs());
+    registerLevelPlayScene(engine, config);
 }
 
 }  // namespace lr

@@ -1,12 +1,13 @@
 #include "runner/coinsvisiblecheck.h"
 
 #include "platform/core/engine.h"
+#include "runner/straight_rider.h"
 
 namespace lr {
 
 void coinsVisibleCheck::update() {
     if (!rider) {
-        rider = engine().findWithTag("Player");
+        rider = findFollowedRider(engine());
         if (!rider) return;
     }
     if (rider->transform().position().z - kBehindRider <= transform().position().z) return;

@@ -11,8 +11,8 @@ class GameObject;
 /// than 150 past the row, every frame draws 0 or 1; a 1 shows every coin of the row again and
 /// moves the row 700 ahead at height 7, to be ridden through once more.
 ///
-/// The rider is the editor-level rider; until the scene sets `rider`, it is the object
-/// tagged "Player".
+/// The rider is the scene's `rider`, else the followed rider: the straight-track rider while
+/// one lives, else the object tagged "Player" (runner/straight_rider.h).
 class coinsVisibleCheck : public Component {
 public:
     static constexpr float kBehindRider = 150.0f;

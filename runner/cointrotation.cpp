@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "runner/straight_rider.h"
 
 namespace lr {
 
@@ -22,7 +23,7 @@ void cointRotation::start() {
 }
 
 void cointRotation::Findrider() {
-    if (!rider) rider = engine().findWithTag("Player");
+    if (!rider) rider = findFollowedRider(engine());
     riderKnown_ = static_cast<bool>(rider);
 }
 

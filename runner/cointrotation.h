@@ -15,7 +15,7 @@ class GameObject;
 /// rider takes it, it is put back where it started.
 ///
 /// The rider is taken 2 s after start (when the run's camera has found it): the scene's
-/// `rider`, else the object tagged "Player".
+/// `rider`, else the followed rider (runner/straight_rider.h).
 class cointRotation : public Component {
 public:
     static constexpr float kMinSpin = 1.2f;

@@ -5,6 +5,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "runner/straight_rider.h"
 
 namespace lr {
 
@@ -22,7 +23,7 @@ void MovingObstacle::start() {
 }
 
 void MovingObstacle::Findrider() {
-    if (!rider) rider = engine().findWithTag("Player");
+    if (!rider) rider = findFollowedRider(engine());
     riderKnown_ = static_cast<bool>(rider);
 }
 

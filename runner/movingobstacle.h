@@ -15,7 +15,8 @@ class Rigidbody;
 /// when it has an obstacle within 300 ahead, or lands in or hits one far enough ahead of the
 /// rider, it jumps forward so that it never blocks the course where the rider cannot pass.
 ///
-/// The rider is taken 1 s after start: the scene's `rider`, else the object tagged "Player".
+/// The rider is taken 1 s after start: the scene's `rider`, else the followed rider
+/// (runner/straight_rider.h).
 class MovingObstacle : public Component {
 public:
     static constexpr std::array<float, 3> kRespawnOffsets{400, 600, 800};

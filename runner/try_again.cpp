@@ -22,13 +22,24 @@ void TryAgain::onEnable() {
         store.setInt(SavedKeys::CoinsKey, totalCoins);
         previousBest = store.getInt(SavedKeys::BestDistanceKey, 0);
         thisDistance = static_cast<int>(editorRun->distanceTravelled());
-        bestDistance = std::max(previousBest, thisDistance);
+        bestDistance = recordBestDistance(store, thisDistance);
     }
     // Each text is led by one blank, as the page has always shown them.
-    distanceText_ = " " + std::to_string(std::abs(thisDistance));
-    coinsText_ = " " + std::to_string(coins);
-    totalText_ = " " + std::to_string(totalCoins);
+    const auto text = [this](const char* caption, int n) {
+        return std::string(" ") + (captions ? caption : "") + std::to_string(n);
+    };
+    distanceText_ = text("DISTANCE ", std::abs(thisDistance));
+    coinsText_ = text("COINS ", coins);
+    totalText_ = text("TOTAL ", totalCoins);
+    bestText_ = text("BEST ", bestDistance);
     labelStyle.setTextColor({1, 1, 1, 1});
+}
+
+int TryAgain::recordBestDistance(KeyValueStore& store, int distance) {
+    const int previous = store.getInt(SavedKeys::BestDistanceKey, 0);
+    if (distance <= previous) return previous;
+    store.setInt(SavedKeys::BestDistanceKey, distance);
+    return distance;
 }
 
 void TryAgain::update() {
@@ -48,6 +59,8 @@ void TryAgain::onGui() {
     Gui::label({w / 2 - w / 4.5f, h / 2.65f, boxW, boxH}, distanceText_, labelStyle);
     Gui::label({w / 2 - w / 4.5f, h / 2.45f, boxW, boxH}, coinsText_, labelStyle);
     Gui::label({w / 2 - w / 5, h / 2, boxW, boxH}, totalText_, labelStyle);
+    // The best distance, which the page has not always shown, goes under the total.
+    Gui::label({w / 2 - w / 5, h / 2 + boxH, boxW, boxH}, bestText_, labelStyle);
 }
 
 }  // namespace lr

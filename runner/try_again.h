@@ -7,6 +7,8 @@
 
 namespace lr {
 
+class KeyValueStore;
+
 /// What the try-again page needs of an editor-level run: its rider and its camera live in the
 /// editor, which builds on this folder, so the editor hands the page this view of them.
 class EditorRunView {
@@ -21,8 +23,9 @@ public:
 };
 
 /// The try-again page of editor-level runs: when its object opens it banks the run's coins
-/// (only once the rider has stopped its run) and shows the distance, the run's coins and the
-/// total. A touch going down lets the game run again.
+/// (only once the rider has stopped its run) and shows the distance, the run's coins, the
+/// total and the best distance, which it stores ("Distanceata") when this run beat it. A touch
+/// going down lets the game run again.
 class TryAgain : public Component {
 public:
     /// How many times the page opened in this process.
@@ -35,6 +38,11 @@ public:
     int thisDistance = 0;
     int bestDistance = 0;
     GuiStyle labelStyle = GuiStyle::label();
+    /// Name each figure in its text (" DISTANCE 420"), for a page whose art does not.
+    bool captions = false;
+
+    /// Stores `distance` as the best distance when it beats the stored one; returns the best.
+    static int recordBestDistance(KeyValueStore& store, int distance);
 
     std::string typeName() const override { return "TryAgain"; }
     void onEnable() override;
@@ -42,7 +50,7 @@ public:
     void onGui() override;
 
 private:
-    std::string distanceText_, coinsText_, totalText_;
+    std::string distanceText_, coinsText_, totalText_, bestText_;
 };
 
 }  // namespace lr

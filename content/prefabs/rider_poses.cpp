@@ -53,9 +53,19 @@ PoseSetDef riderPoses() {
           {"head", {-15, 0, 0}}}},
     };
     def.choices = {
-        {22, "stand", "", 0},     {4, "push", "roll", 0.9f}, {5, "crouch", "", 0},
-        {30, "leanRight", "", 0}, {31, "leanLeft", "", 0},   {40, "launch", "", 0},
+        {22, "stand", "", 0},
+        {4, "push", "roll", 0.9f},
+        {5, "crouch", "", 0},
+        {30, "leanRight", "", 0},
+        {31, "leanLeft", "", 0},
+        {40, "launch", "", 0},
         {50, "fly", "", 0},
+        // The straight-track rider's: three jumps, the fall of a crash, the grind on a rail.
+        {1, "launch", "", 0},
+        {2, "fly", "", 0},
+        {3, "leanLeft", "", 0},
+        {15, "crouch", "", 0},
+        {21, "leanRight", "", 0},
     };
     def.fallbackPose = "roll";
     def.blendSeconds = 0.15f;
@@ -74,7 +84,8 @@ PoseSetDef boardPoses() {
     def.choices = {
         {22, "flat", "", 0},      {4, "flat", "", 0},      {5, "flat", "", 0},
         {30, "tiltRight", "", 0}, {31, "tiltLeft", "", 0}, {40, "noseUp", "", 0},
-        {50, "glide", "", 0},
+        {50, "glide", "", 0},     {1, "noseUp", "", 0},    {2, "glide", "", 0},
+        {3, "noseUp", "", 0},     {15, "tiltLeft", "", 0}, {21, "tiltRight", "", 0},
     };
     def.fallbackPose = "flat";
     def.blendSeconds = 0.12f;
