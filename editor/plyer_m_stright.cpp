@@ -153,8 +153,14 @@ void PlyerMStright::boosterFlight() {
     if (b->useGravity()) {
         const float dt = std::clamp(time().deltaTime, 0.0f, 1.0f);
         b->addForce({0, kBoosterLift + kBoosterLiftPerSecond * dt, 0});
+        flightStartY_ = bodyTransform().position().y;
     }
     b->setUseGravity(false);
+    // Without gravity the lift would carry the rider up for the whole flight; it levels off
+    // at the flight's height instead, where the course's top coins are.
+    const glm::vec3 v = b->velocity();
+    if (v.y > 0 && bodyTransform().position().y >= flightStartY_ + kBoosterClimb)
+        b->setVelocity({v.x, 0, v.z});
     b->addForce({0, 0, kBoosterPush});
     isGround = false;
     applyCollisionRules();

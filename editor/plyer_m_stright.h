@@ -72,6 +72,8 @@ public:
     static constexpr float kBoosterLift = 30000.0f;
     static constexpr float kBoosterLiftPerSecond = 10000.0f;
     static constexpr float kBoosterPush = 150.0f;
+    /// How far a booster flight climbs above where it began before it levels off.
+    static constexpr float kBoosterClimb = 20.0f;
     static constexpr float kJumpSeconds = 0.5f;
     static constexpr float kRollSeconds = 0.8f;
     static constexpr float kFailAfter = 1.0f;
@@ -258,6 +260,7 @@ private:
     /// The two seconds after a bonus level, until endIgnoreCollision.
     bool bonusGrace_ = false;
     int pipeContacts_ = 0;
+    float flightStartY_ = 0;
 };
 
 }  // namespace lr

@@ -188,13 +188,14 @@ GameObject& hidden(Engine& engine, const char* name) {
     return o;
 }
 
-void buildPanels(Engine& engine) {
+GameObject& buildPanels(Engine& engine) {
     static LevelPlayRun run;
     TryAgain::editorRun = &run;
     GameObject& display = engine.createObject("PlayArea");
     auto& playArea = display.addComponent<Gui_PlayArea>();
     engine.createObject("Setup");
-    hidden(engine, "pauseScreen").addComponent<LevelPauseScreen>();
+    // Shown at the start, so the display finds it by name and hides it.
+    engine.createObject("pauseScreen").addComponent<LevelPauseScreen>();
 
     GameObject& tryAgain = hidden(engine, "TryAgain");
     tryAgain.addComponent<TryAgain>().captions = true;
@@ -203,24 +204,25 @@ void buildPanels(Engine& engine) {
     tryAgainPanel.figures = false;
     playArea.tryAgainPage = tryAgain;
 
-    auto& complete = hidden(engine, "LevelComplete").addComponent<LevelEndPanel>();
+    GameObject& completePanel = hidden(engine, "LevelComplete");
+    auto& complete = completePanel.addComponent<LevelEndPanel>();
     complete.readCoins = runCoins;
     complete.readDistance = runDistance;
     complete.readBest = [&engine] {
         return TryAgain::recordBestDistance(progressStore(engine), runDistance());
     };
+    return completePanel;
 }
 
 // The level's coins are banked at the finish as the try-again page banks them after a crash.
-void finishLevel(Engine& engine) {
+void finishLevel(Engine& engine, GameObject* panel) {
     LevelRunRecord::last().finished = true;
     KeyValueStore& store = progressStore(engine);
     store.setInt(SavedKeys::CoinsKey, store.getInt(SavedKeys::CoinsKey, 0) + runCoins());
-    if (GameObject* panel = engine.find("LevelComplete")) panel->setActive(true);
-    if (GameObject* pause = engine.find("pauseScreen")) pause->setActive(false);
+    if (panel) panel->setActive(true);
 }
 
-void wireRider(Engine& engine, PlyerMStright& rider) {
+void wireRider(Engine& engine, PlyerMStright& rider, GameObject& completePanel) {
     rider.hooks.addCoins = [](int n) {
         if (Gui_PlayArea::gui) Gui_PlayArea::gui->Coins += n;
     };
@@ -232,15 +234,17 @@ void wireRider(Engine& engine, PlyerMStright& rider) {
         Cameraf::Mee->setEnabled(true);
         Cameraf::Mee->SnapBehind(rider.bodyPosition());
     };
-    rider.hooks.finished = [&engine] { finishLevel(engine); };
+    rider.hooks.finished = [&engine, panel = Ref<GameObject>(completePanel)] {
+        finishLevel(engine, panel.get());
+    };
 }
 
-void buildRider(Engine& engine) {
+void buildRider(Engine& engine, GameObject& completePanel) {
     GameObject& start = engine.createObject("Playerpos");
     start.transform().setPosition(course::kPlayerpos);
     GameObject* rider = engine.instantiate(kStraightRiderPrefab, course::kPlayerpos);
     if (PlyerMStright* p = rider ? rider->getComponent<PlyerMStright>() : nullptr)
-        wireRider(engine, *p);
+        wireRider(engine, *p, completePanel);
 }
 
 void buildLevelPlay(Engine& engine, const ContentConfig& config) {
@@ -251,8 +255,7 @@ void buildLevelPlay(Engine& engine, const ContentConfig& config) {
     buildGround(engine);
     buildEndpoints(engine);
     buildFinish(engine);
-    buildRider(engine);
-    buildPanels(engine);
+    buildRider(engine, buildPanels(engine));
     LevelRunRecord::last().finished = false;
     if (config.autoplay) {
         engine.createObject("Autopilot").addComponent<StraightAutopilot>().continueCaption =

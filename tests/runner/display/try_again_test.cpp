@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/saved_keys.h"
 #include "tests/runner/player/run_fixture.h"
 
@@ -39,6 +41,14 @@ TEST_F(RunTest, TheEditorTryAgainPageBanksOnlyARunThatHasStopped) {
         frames(1);
     }
     TryAgain::editorRun = nullptr;
+}
+
+TEST_F(RunTest, TheBestDistanceIsStoredOnlyWhenARunBeatsIt) {
+    for (const auto& [stored, ridden, best] : {std::tuple{500, 420, 500}, {100, 420, 420}}) {
+        store().setInt(SavedKeys::BestDistanceKey, stored);
+        EXPECT_EQ(TryAgain::recordBestDistance(store(), ridden), best);
+        EXPECT_EQ(store().getInt(SavedKeys::BestDistanceKey, 0), best);
+    }
 }
 
 }  // namespace
