@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "editor/plyer_m_stright.h"
+#include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/gui.h"
-#include "game/saved_keys.h"
 
 namespace lr {
 
@@ -49,11 +48,10 @@ void Gui_PlayArea::onGui() {
     const float h = static_cast<float>(Gui::screenHeight());
     const int width = Gui::screenWidth();
     timerStyle.fontSize = keysTxtStyle.fontSize = width / 22;
-    const PlyerMStright* rider = PlyerMStright::playerStraight;
-    if (!rider || w <= 0 || h <= 0) return;
+    if (!rider.exists || !rider.exists() || w <= 0 || h <= 0) return;
     drawCoins(w, h);
-    if (rider->showKeyPop) drawOffer(w, h);
-    if (!rider->Iscrashed) drawPauseButton(w, h);
+    if (rider.offersContinue && rider.offersContinue()) drawOffer(w, h);
+    if (!rider.crashed || !rider.crashed()) drawPauseButton(w, h);
 }
 
 void Gui_PlayArea::drawCoins(float w, float /*h*/) {
@@ -69,7 +67,7 @@ void Gui_PlayArea::drawOffer(float w, float h) {
     const int remaining = kOfferSeconds - seconds;
     if (remaining <= 0 && !offerExpired) {
         offerExpired = true;
-        PlyerMStright::gototry = true;
+        if (rider.gaveUp) rider.gaveUp();
         if (tryAgainPage) tryAgainPage->setActive(true);
         if (setupObject) setupObject->setActive(false);
     }
@@ -97,7 +95,7 @@ void Gui_PlayArea::pressContinue() {
     store.setInt(SavedKeys::KeysKey,
                  store.getInt(SavedKeys::KeysKey, SavedKeys::kKeysWhenMissing) - 1);
     offerTime = 0;
-    if (PlyerMStright* rider = PlyerMStright::playerStraight) rider->continueRun();
+    if (rider.continueRun) rider.continueRun();
 }
 
 void Gui_PlayArea::drawPauseButton(float w, float h) {

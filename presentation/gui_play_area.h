@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/component.h"
 #include "platform/core/tracked.h"
 #include "platform/ui/gui_style.h"
@@ -7,6 +9,16 @@
 namespace lr {
 
 class GameObject;
+
+/// What the display needs of the straight-track rider. The rider lives in a folder that builds
+/// on this one, so the scene hands the display these instead; each may be empty (no rider).
+struct PlayAreaRider {
+    std::function<bool()> exists;
+    std::function<bool()> offersContinue;  ///< the rider's continue offer is up (`showKeyPop`)
+    std::function<bool()> crashed;
+    std::function<void()> continueRun;  ///< the player spent a key
+    std::function<void()> gaveUp;       ///< the offer ran out (the rider's `gototry`)
+};
 
 /// The heads-up display of a ridden straight-track level: the run's coin counter (the rider
 /// adds to it through the scene's hook), the continue offer after a crash (8 s to spend a key)
@@ -32,6 +44,7 @@ public:
 
     // Scene configuration.
     Ref<GameObject> tryAgainPage;
+    PlayAreaRider rider;
     GuiStyle lifeStyle = GuiStyle::button();
     GuiStyle pauseStyle = GuiStyle::button();
     GuiStyle timerStyle = GuiStyle::label();

@@ -12,6 +12,8 @@
 #include "editor/plyer_m_stright.h"
 #include "editor/smooth_follow_cs.h"
 #include "editor/straight_autopilot.h"
+#include "game/level_header.h"
+#include "game/saved_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
@@ -24,8 +26,6 @@
 #include "presentation/gui_play_area.h"
 #include "presentation/level_end_panel.h"
 #include "presentation/level_pause_screen.h"
-#include "game/level_header.h"
-#include "game/saved_keys.h"
 #include "runner/try_again.h"
 
 namespace lr {
@@ -193,6 +193,15 @@ GameObject& buildPanels(Engine& engine) {
     TryAgain::editorRun = &run;
     GameObject& display = engine.createObject("PlayArea");
     auto& playArea = display.addComponent<Gui_PlayArea>();
+    playArea.rider = PlayAreaRider{
+        [] { return PlyerMStright::playerStraight != nullptr; },
+        [] { return PlyerMStright::playerStraight && PlyerMStright::playerStraight->showKeyPop; },
+        [] { return PlyerMStright::playerStraight && PlyerMStright::playerStraight->Iscrashed; },
+        [] {
+            if (PlyerMStright::playerStraight) PlyerMStright::playerStraight->continueRun();
+        },
+        [] { PlyerMStright::gototry = true; },
+    };
     engine.createObject("Setup");
     // Shown at the start, so the display finds it by name and hides it.
     engine.createObject("pauseScreen").addComponent<LevelPauseScreen>();
