@@ -3,7 +3,7 @@
 #include "content/audio/game_clips.h"
 #include "content/level/level_course.h"
 #include "content/prefabs/rider_looks.h"
-#include "content/run/run_layers.h"
+#include "runner/run_layers.h"
 #include "content/run/run_tuning.h"
 #include "content/track/run_art.h"
 #include "editor/magnet_catcher.h"

@@ -6,7 +6,7 @@
 #include "content/game_systems.h"
 #include "content/level/level_course.h"
 #include "content/prefabs/straight_rider_prefab.h"
-#include "content/run/run_layers.h"
+#include "runner/run_layers.h"
 #include "content/track/run_art.h"
 #include "editor/level_run_record.h"
 #include "editor/plyer_m_stright.h"
