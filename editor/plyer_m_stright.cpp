@@ -198,15 +198,30 @@ void PlyerMStright::probeGround() {
     const GameObject* ground = hit ? &hit->collider->gameObject() : nullptr;
     isGround = ground && (ground->compareTag("Ground") || ground->compareTag("Slope") ||
                           ground->compareTag("Downslope"));
+    groundNormal_ = isGround ? hit->normal : glm::vec3(0, 1, 0);
     if (!isGround) return;
     PositionGrnd = transform().position();
     if (SmoothFollowCs* camera = SmoothFollowCs::mee; camera && PlayerVelocity > kDustAbove)
         camera->emitDust(PlayerVelocity / 1.5f);
 }
 
+// On a surface that rises ahead (a ramp, a quarter pipe) the forward run climbs with it, so a
+// steep face carries the rider up and over its lip instead of holding it against the face. In
+// the air the run keeps at least its speed: a face that stopped it mid-air would otherwise
+// drop it back onto the same slope for ever.
 void PlyerMStright::runForward() {
-    if (!StrightMove || !isGround) return;
-    if (Rigidbody* b = body()) b->setVelocity({0, b->velocity().y, PlayerVelocity});
+    if (!StrightMove) return;
+    Rigidbody* b = body();
+    if (!b) return;
+    if (!isGround) {
+        const glm::vec3 v = b->velocity();
+        if (v.z < PlayerVelocity && !Isbooster) b->setVelocity({v.x, v.y, PlayerVelocity});
+        return;
+    }
+    float vy = b->velocity().y;
+    const glm::vec3& n = groundNormal_;
+    if (n.z < 0 && n.y > 0) vy = std::max(vy, std::min(PlayerVelocity * -n.z / n.y, kMaxClimb));
+    b->setVelocity({0, vy, PlayerVelocity});
 }
 
 void PlyerMStright::recoverSpeed() {

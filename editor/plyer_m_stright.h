@@ -89,7 +89,9 @@ public:
     static constexpr float kFinishSpeed = 5.0f;
     static constexpr float kRampSpeed = 30.0f;
     static constexpr float kInsideCurveSpeed = 50.0f;
-    static constexpr float kDustAbove = 70.0f;  ///< dust flies only faster than this
+    static constexpr float kDustAbove = 70.0f;
+    /// The fastest climb a rising surface gives, units per second up.
+    static constexpr float kMaxClimb = 60.0f;  ///< dust flies only faster than this
     static constexpr glm::vec3 kPickupOffset{0, 0, 100};
     static constexpr float kBonusCoinTextDrop = 8.0f;
 
@@ -261,6 +263,7 @@ private:
     bool bonusGrace_ = false;
     int pipeContacts_ = 0;
     float flightStartY_ = 0;
+    glm::vec3 groundNormal_{0, 1, 0};  ///< of the ground under the rider, last probed
 };
 
 }  // namespace lr

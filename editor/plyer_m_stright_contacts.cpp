@@ -1,12 +1,12 @@
 #include "editor/plyer_m_stright.h"
 #include "editor/smooth_follow_cs.h"
+#include "game/saved_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store_system.h"
-#include "game/saved_keys.h"
 
 namespace lr {
 

@@ -24,9 +24,17 @@ constexpr float kChest = 0.8f;
 /// Roll or jump this many seconds before the hazard: a swipe takes two frames, a roll 0.8 s.
 constexpr float kRollLead = 0.35f;
 constexpr float kJumpLead = 0.3f;
+/// How squarely a face must look back at the rider to count as a wall.
+constexpr float kWallFacing = -0.8f;
 
 bool crashes(const GameObject& o) {
     return o.compareTag("Obstacle") || o.compareTag("SlideObstacle");
+}
+
+/// A solid face standing across the lane at chest height (a loop's band, the lip of a big
+/// pipe): not a crash, but the run would press against it.
+bool isWall(const RaycastHit& hit) {
+    return !hit.collider->isTrigger() && hit.normal.z < kWallFacing;
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ StraightAutopilot::LaneSight StraightAutopilot::look(const PlyerMStright& rider,
     for (float height : {kFeet, kChest}) {
         const glm::vec3 from{laneX, at.y + height, at.z};
         const auto hit = w->raycast(from, {0, 0, 1}, reach, mask);
-        if (!hit || !crashes(*hit->gameObject)) continue;
+        if (!hit || !(crashes(*hit->gameObject) || isWall(*hit))) continue;
         if (hit->distance < sight.distance) sight.distance = hit->distance;
         // Something at the feet cannot be rolled under; a roll gets under what it passes.
         if (height == kFeet && !hit->gameObject->compareTag("SlideObstacle"))

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "app/game/config_file.h"
@@ -12,7 +14,10 @@
 #include "app/game/store_banner.h"
 #include "app/raceserver/race_host.h"
 #include "content/content_registry.h"
+#include "content/levels/level_store_setup.h"
+#include "editor/level_run_record.h"
 #include "game/saved_keys.h"
+#include "levels/level_parser.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "platform/render/frame_bench.h"
@@ -222,7 +227,9 @@ void GameApp::startFirstScene() {
         throw std::invalid_argument("--scene: no scene named \"" + *options_.scene +
                                     "\"; the scenes are: " + names);
     }
-    if (options_.scene) {
+    if (options_.level) {
+        openLevelFile();
+    } else if (options_.scene) {
         engine_->loadSceneNow(*options_.scene);
     } else {
         engine_->loadSceneNow(0);
@@ -252,6 +259,43 @@ void GameApp::noteFirstContent() {
     std::snprintf(line, sizeof line, "first frame with content: %.1f ms after start (%s, %s)", ms,
                   window_ ? "drawn" : "headless", engine_->activeScene().c_str());
     engine_->log().write(line);
+}
+
+namespace {
+
+/// A level's name from its file's name: the characters a level name may hold, the rest as "-"
+/// (a "_" would split the stored lists of level names).
+std::string levelNameOf(const std::filesystem::path& file) {
+    std::string name = file.stem().string();
+    for (char& c : name) {
+        const bool kept =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!kept) c = '-';
+    }
+    return name.empty() ? std::string("level") : name;
+}
+
+}  // namespace
+
+// The level goes the way a level opened from the pages goes: read, then "Loading", then
+// "LevelPlay", where its pieces are placed once the scene is up.
+void GameApp::openLevelFile() {
+    std::ifstream in(*options_.level, std::ios::binary);
+    std::ostringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        throw std::invalid_argument("--level: cannot read \"" + options_.level->string() + "\"");
+    }
+    ensureLevelParser(*engine_);
+    LevelRunRecord& record = LevelRunRecord::last();
+    record.ridden = true;
+    record.name = levelNameOf(*options_.level);
+    if (!LevelParser::mee->openLevelText(record.name, text.str())) {
+        const auto& lines = engine_->log().lines();
+        throw std::invalid_argument("--level: \"" + options_.level->string() +
+                                    "\" is not a level text (" +
+                                    (lines.empty() ? std::string() : lines.back()) + ")");
+    }
 }
 
 int GameApp::runHeadless() {
@@ -340,6 +384,10 @@ void GameApp::printSummary() {
         line["mission"] = {{"reached", missions.reached},
                            {"completed", missions.completed},
                            {"coins_paid", missions.coinsPaid}};
+    }
+    if (const LevelRunRecord& level = LevelRunRecord::last(); level.ridden) {
+        line["level"] = {
+            {"name", level.name}, {"spawned", level.spawned}, {"finished", level.finished}};
     }
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }

@@ -53,6 +53,7 @@ private:
     bool hostRace(RaceBridgeConfig& bridge);
     void addDrawingSystems();
     void startFirstScene();
+    void openLevelFile();
     int runFrames();
     int runHeadless();
     int runWindowed();

@@ -13,7 +13,7 @@ constexpr const char* kUsage =
     "usage: lanerider [--headless] [--scene NAME] [--autoplay] [--seconds N] [--seed N]\n"
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
-    "                 [--window WxH] [--config FILE] [--host-race] [--dev]\n";
+    "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n";
 
 // Smaller than any phone held either way; larger than any screen made.
 constexpr int kSmallestWindowSide = 200;
@@ -174,6 +174,14 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.raceServer = *v;
+        } else if (flag == "--level") {
+            const std::string* v = value("a level text file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--level needs a level text file, not an empty name";
+                return std::nullopt;
+            }
+            o.level = *v;
         } else if (flag == "--screenshot") {
             const std::string* v = value("a PNG file name");
             if (!v) return std::nullopt;

@@ -31,6 +31,8 @@ struct GameOptions {
     std::optional<glm::ivec2> window;
     /// The configuration file (--config); unset: $XDG_CONFIG_HOME/lanerider/config.json.
     std::filesystem::path config;
+    /// A level text to ride in "LevelPlay" instead of starting at the splash.
+    std::optional<std::filesystem::path> level;
 };
 
 /// Parses argv. On a bad flag it returns nothing and fills `error` with a line naming the

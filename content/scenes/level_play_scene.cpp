@@ -5,8 +5,9 @@
 
 #include "content/game_systems.h"
 #include "content/level/level_course.h"
+#include "content/level/level_pieces_spawner.h"
+#include "content/levels/level_store_setup.h"
 #include "content/prefabs/straight_rider_prefab.h"
-#include "runner/run_layers.h"
 #include "content/track/run_art.h"
 #include "editor/level_run_record.h"
 #include "editor/plyer_m_stright.h"
@@ -26,6 +27,7 @@
 #include "presentation/gui_play_area.h"
 #include "presentation/level_end_panel.h"
 #include "presentation/level_pause_screen.h"
+#include "runner/run_layers.h"
 #include "runner/try_again.h"
 
 namespace lr {
@@ -266,6 +268,8 @@ void buildLevelPlay(Engine& engine, const ContentConfig& config) {
     buildFinish(engine);
     buildRider(engine, buildPanels(engine));
     LevelRunRecord::last().finished = false;
+    ensureLevelParser(engine);
+    engine.createObject("LevelPieces").addComponent<LevelPiecesSpawner>();
     if (config.autoplay) {
         engine.createObject("Autopilot").addComponent<StraightAutopilot>().continueCaption =
             Gui_PlayArea::kContinueCaption;

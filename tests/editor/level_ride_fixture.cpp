@@ -61,6 +61,12 @@ void LevelRideTest::frames(int n) {
     for (int i = 0; i < n; ++i) engine->frame(Engine::kVirtualFrame);
 }
 
+bool LevelRideTest::waitForScene(const std::string& scene, double limit) {
+    for (double t = 0; t < limit && engine->activeScene() != scene; t += Engine::kVirtualFrame)
+        frames(1);
+    return engine->activeScene() == scene;
+}
+
 GameObject& LevelRideTest::place(const std::string& name, const std::string& tag, float ahead,
                                  bool trigger, int layer, const glm::vec3& size) {
     GameObject& o = engine->createObject(name);

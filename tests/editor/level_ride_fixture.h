@@ -36,6 +36,8 @@ public:
     void go();
     void seconds(double s) { engine->runFor(s, Engine::kVirtualFrame); }
     void frames(int n);
+    /// Frames until `scene` runs, at most `limit` seconds; false when it never did.
+    bool waitForScene(const std::string& scene, double limit = 10);
     /// A static box, solid or a trigger, in the centre lane `ahead` in front of the rider.
     GameObject& place(const std::string& name, const std::string& tag, float ahead, bool trigger,
                       int layer = 0, const glm::vec3& size = {4, 6, 2});

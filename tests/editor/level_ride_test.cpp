@@ -2,12 +2,15 @@
 #include "editor/level_run_record.h"
 #include "editor/plyer_m_stright.h"
 #include "editor/smooth_follow_cs.h"
+#include "editor/straight_autopilot.h"
+#include "game/placed_pieces.h"
+#include "game/saved_keys.h"
+#include "levels/level_parser.h"
 #include "platform/physics/rigidbody.h"
 #include "presentation/gui_play_area.h"
 #include "presentation/level_end_panel.h"
 #include "runner/booster.h"
 #include "runner/coinsvisiblecheck.h"
-#include "game/saved_keys.h"
 #include "runner/try_again.h"
 #include "tests/editor/level_ride_fixture.h"
 
@@ -144,6 +147,53 @@ TEST_F(LevelRideTest, CourseFollowersWatchTheStraightRiderNotAnyObjectTaggedPlay
     place("Crate", "Obstacle", 30, true, Rider::kObstacleLayer, {2, 2, 2});
     frames(3);
     EXPECT_EQ(rider().PlayerVelocity, 0) << "a booster in an obstacle stops the rider's run";
+}
+
+}  // namespace
+}  // namespace lr::test
+
+namespace lr::test {
+namespace {
+
+// Every piece of the table, in a line the straight-track autopilot can ride: what is ridden on
+// and rolled under in the middle, what crashes (and the loop, which a rider that never turns
+// cannot go round) beside the lanes.
+std::string everyPieceLevel() {
+    const std::pair<const char*, int> pieces[] = {
+        {"BoxSmallThin", 0},   {"Ramp", 0},          {"One4CircleSmall", 0}, {"SmallCone", 0},
+        {"BoxAngle", 0},       {"savePoint", -13},   {"Curve90", 13},        {"HalfCircle", 0},
+        {"One4Circle", 0},     {"InsideCurve", -14}, {"BoxSmallThick", 13},  {"HalfRamp", 0},
+        {"BoxBiglThick", -14}, {"BigCone", 13},      {"CurveConeSmall", 0},  {"CurveConeLong", -14},
+        {"CircleRotater", 14}, {"circle", -16},      {"SavePoint", 0},       {"bomb", 13},
+        {"Dynamite", -13},     {"rocket", 0},        {"Booster", 0},
+    };
+    std::string text = "<levels skyno='2_5'>";
+    int z = 60;
+    for (const auto& [name, x] : pieces) {
+        text += "<el name='" + std::string(name) + "' xx='" + std::to_string(x) +
+                "' yy='0' rotz='0' zz='" + std::to_string(z) + "' />";
+        z += 60;
+    }
+    return text + "</levels>";
+}
+
+TEST_F(LevelRideTest, ALevelTextOpensThroughLoadingAndTheAutopilotRidesEveryPieceToTheFinish) {
+    ASSERT_NE(LevelParser::mee, nullptr) << "LevelPlay makes the level store";
+    ASSERT_TRUE(LevelParser::mee->openLevelText("777", everyPieceLevel()));
+    ASSERT_TRUE(waitForScene("Loading"));
+    ASSERT_TRUE(waitForScene("LevelPlay"));
+    frames(2);
+    const LevelRunRecord& record = LevelRunRecord::last();
+    EXPECT_EQ(record.name, "777");
+    EXPECT_EQ(record.spawned, 23);
+    EXPECT_EQ(PlacedPieces::allobjs.size(), 23u);
+    const GameObject* finish = engine->find("LevelComplete_End");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->transform().position(), level_course::endpoint(5)) << "skyno 2_5";
+    engine->createObject("Autopilot").addComponent<StraightAutopilot>().continueCaption =
+        Gui_PlayArea::kContinueCaption;
+    for (int s = 0; s < 80 && !record.finished; ++s) seconds(1);
+    EXPECT_TRUE(record.finished) << "stopped at z " << rider().bodyPosition().z;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <functional>
 
 #include "editor/plyer_m_stright.h"
+#include "game/saved_keys.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "presentation/gui_play_area.h"
-#include "game/saved_keys.h"
 #include "tests/editor/level_ride_fixture.h"
 
 namespace lr::test {
