@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/game_systems.h"
+#include "content/level/level_course.h"
 #include "content/levels/level_store_setup.h"
 #include "content/pieces/piece_icons.h"
 #include "content/pieces/piece_table.h"
@@ -29,22 +30,9 @@ namespace lr {
 
 namespace {
 
-/// Where the course lies. The same places as the level play scene, so a piece and the finish
-/// stand where the player put and saw them.
-namespace course {
-constexpr glm::vec3 kPlayerpos{0.0f, 2.1f, 10.0f};
-constexpr int kEndpointCount = 10;
-constexpr glm::vec3 endpoint(int index) {
-    return {0.0f, 0.0f, 250.0f + 250.0f * static_cast<float>(index)};
-}
-std::string endpointName(int index) {
-    return "Endpoint" + std::to_string(index);
-}
-constexpr glm::vec3 kFinishTriggerSize{30.0f, 60.0f, 4.0f};
-constexpr float kGroundWidth = 60.0f;
-constexpr float kGroundBehind = 200.0f;
-constexpr float kGroundPastLastEndpoint = 400.0f;
-}  // namespace course
+/// The course's places come from the one table the level play scene reads too, so a piece and
+/// the finish stand where the player put and saw them.
+namespace course = level_course;
 
 /// Where the test ride's camera starts: behind and above the rider's start, looking down the
 /// track, so the first pieces are in view as the rider rolls off.
