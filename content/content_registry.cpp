@@ -8,6 +8,7 @@
 #include "content/scenes/render_test_scene.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/splash_scene.h"
+#include "content/scenes/straight_course_scene.h"
 #include "content/scenes/upgrade_scene.h"
 #include "platform/core/engine.h"
 
@@ -23,6 +24,7 @@ void registerContent(Engine& engine, const ContentConfig& config) {
     registerLevelEditorScene(engine, config);
     registerPiecePrefabs(engine.prefabs());
     registerLevelPlayScene(engine, config);
+    registerStraightCourseScene(engine, config);
 }
 
 }  // namespace lr

@@ -85,6 +85,8 @@ void Menu_New::HandleTap(std::string_view name) {
         openOrCloseStorePanel(name == "Storebar");
     } else if (name == "Moregames") {
         openMoreGames();
+    } else if (name == "Straightcourse" && menuState_ == "menu") {
+        engine().loadScene(kStraightCourseScene);
     }
 }
 

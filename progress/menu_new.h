@@ -28,6 +28,8 @@ public:
     static inline int& myIndex = RunChoice::myIndex;
 
     static constexpr float kTapReach = 200;
+    /// The straight endless course the title page's second button opens.
+    static constexpr const char* kStraightCourseScene = "StraightCourse";
     /// Where the carousel stands the chosen rider (local x in `menuPlayers`, on the first
     /// stand), and how far apart it stands riders: wider than a rider on its board, so no two
     /// ever overlap.

@@ -15,6 +15,7 @@
 #include "app/raceserver/race_host.h"
 #include "content/content_registry.h"
 #include "content/levels/level_store_setup.h"
+#include "course/course_record.h"
 #include "editor/level_run_record.h"
 #include "game/saved_keys.h"
 #include "levels/level_parser.h"
@@ -388,6 +389,13 @@ void GameApp::printSummary() {
     if (const LevelRunRecord& level = LevelRunRecord::last(); level.ridden) {
         line["level"] = {
             {"name", level.name}, {"spawned", level.spawned}, {"finished", level.finished}};
+    }
+    if (const CourseRecord& course = CourseRecord::last(); course.ridden) {
+        line["course"] = {{"distance", course.distance},
+                          {"coins", course.coins},
+                          {"crashes", course.crashes},
+                          {"continues", course.continues},
+                          {"ended", course.ended}};
     }
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }

@@ -8,6 +8,7 @@
 #include "content/level/level_pieces_spawner.h"
 #include "content/levels/level_store_setup.h"
 #include "content/prefabs/straight_rider_prefab.h"
+#include "content/scenes/straight_track_set_up.h"
 #include "content/track/run_art.h"
 #include "editor/level_run_record.h"
 #include "editor/plyer_m_stright.h"
@@ -36,15 +37,6 @@ namespace {
 
 namespace course = level_course;
 
-/// The follow camera's view of the rider: a little higher and further back than the pieces'
-/// height, so a loop or a wall ahead does not fill the picture.
-constexpr float kFollowBehind = 20;
-constexpr float kFollowHeight = 10;
-constexpr float kFollowPitch = 16;
-/// The camera finds the rider at once: the rider rolls off 3 s after the start, well before
-/// the endless run's 7.5 s opening would hand over.
-constexpr float kFindRiderAfter = 0.1f;
-
 /// Skies by the level's sky number (1 is the default; any other number wraps round the list).
 struct Sky {
     glm::vec4 top, bottom;
@@ -61,17 +53,6 @@ const Sky& skyOf(int number) {
     return kSkies[static_cast<std::size_t>(((number - 1) % count + count) % count)];
 }
 
-/// What the try-again page reads of this scene's run.
-struct LevelPlayRun : EditorRunView {
-    bool runStopped() const override {
-        return PlyerMStright::playerStraight && PlyerMStright::playerStraight->StopRun;
-    }
-    int runCoins() const override { return Gui_PlayArea::gui ? Gui_PlayArea::gui->Coins : 0; }
-    float distanceTravelled() const override {
-        return SmoothFollowCs::mee ? static_cast<float>(SmoothFollowCs::mee->distanceTraveled) : 0;
-    }
-};
-
 int runCoins() {
     return Gui_PlayArea::gui ? Gui_PlayArea::gui->Coins : 0;
 }
@@ -86,54 +67,9 @@ void setUpPhysics(Engine& engine) {
     physics.ignoreLayerCollision(run_layers::kRiderSensors, PlyerMStright::kRiderLayer, true);
 }
 
-GameObject& drawnBox(Engine& engine, const char* name, const glm::vec3& at, const glm::vec3& size,
-                     const std::shared_ptr<Material>& material, GameObject* parent = nullptr) {
-    GameObject& o = engine.createObject(name);
-    if (parent) o.transform().setParent(&parent->transform(), false);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(size);
-    o.addComponent<MeshRenderer>(RunArt::get().box, material);
-    return o;
-}
-
-GameObject& buildCamera(Engine& engine) {
-    const glm::vec3 start = course::kPlayerpos + glm::vec3(0, kFollowHeight, -kFollowBehind);
-    GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition(start);
-    cameraObject.transform().setEulerAngles({kFollowPitch, 0, 0});
-    Camera& camera = cameraObject.addComponent<Camera>();
+void buildCamera(Engine& engine) {
     const Sky& sky = skyOf(LevelHeader::skyboxnumber);
-    camera.clearMode = ClearMode::SkyGradient;
-    camera.skyTop = sky.top;
-    camera.skyBottom = sky.bottom;
-    camera.fog = {true, sky.fog, 160, 520};
-    camera.fieldOfView = 62;
-    camera.farClip = 700;
-    cameraObject.addComponent<AudioListener>();
-
-    auto& follow = cameraObject.addComponent<Cameraf>();
-    follow.startDistance = follow.nearDistance = kFollowBehind;
-    follow.followHeight = kFollowHeight;
-    follow.pitch = follow.snapPitch = kFollowPitch;
-    follow.readRider = [] {
-        const PlyerMStright* rider = PlyerMStright::playerStraight;
-        if (!rider) return RiderMotion{};
-        return RiderMotion{rider->jumping(), rider->Isbooster, rider->PlayerVelocity};
-    };
-    follow.invoke("Findplayer", kFindRiderAfter);
-    // The distance counts from where this camera starts.
-    cameraObject.addComponent<SmoothFollowCs>().originZ = start.z;
-    return cameraObject;
-}
-
-void buildLight(Engine& engine) {
-    GameObject& sun = engine.createObject("Sun");
-    sun.transform().setEulerAngles({45, -25, 0});
-    Light& light = sun.addComponent<Light>();
-    light.colour = {1.0f, 0.95f, 0.85f};
-    light.intensity = 0.85f;
-    light.ambient = {0.45f, 0.46f, 0.52f};
+    straight_track::buildFollowCamera(engine, course::kPlayerpos, {sky.top, sky.bottom, sky.fog});
 }
 
 void buildGround(Engine& engine) {
@@ -142,14 +78,14 @@ void buildGround(Engine& engine) {
     const float front =
         course::endpoint(course::kEndpointCount - 1).z + course::kGroundPastLastEndpoint;
     const float length = front - back;
-    GameObject& ground = drawnBox(engine, "Plane003", {0, -0.5f, back + length / 2},
-                                  {course::kGroundWidth, 1, length}, art.concrete);
+    GameObject& ground = straight_track::drawnBox(engine, "Plane003", {0, -0.5f, back + length / 2},
+                                                  {course::kGroundWidth, 1, length}, art.concrete);
     ground.setTag("Ground");
     ground.addComponent<BoxCollider>();
     // Lane lines between the three lanes, so the rider's steps read on screen.
     for (float x : {-PlyerMStright::kLaneStep / 2, PlyerMStright::kLaneStep / 2})
-        drawnBox(engine, "LaneLine", {x, 0.01f, back + length / 2}, {0.25f, 0.02f, length},
-                 art.lanePaint);
+        straight_track::drawnBox(engine, "LaneLine", {x, 0.01f, back + length / 2},
+                                 {0.25f, 0.02f, length}, art.lanePaint);
 }
 
 void buildEndpoints(Engine& engine) {
@@ -159,7 +95,7 @@ void buildEndpoints(Engine& engine) {
         marker.transform().setPosition(course::endpoint(i));
         // Small posts at the road's edges: the distance markers a level can end at.
         for (float x : {-12.0f, 12.0f})
-            drawnBox(engine, "Post", {x, 1, 0}, {0.6f, 2, 0.6f}, art.kerb, &marker);
+            straight_track::drawnBox(engine, "Post", {x, 1, 0}, {0.6f, 2, 0.6f}, art.kerb, &marker);
     }
 }
 
@@ -176,53 +112,12 @@ void buildFinish(Engine& engine) {
     box.setIsTrigger(true);
     // An arch over the line: two posts and a chequered banner.
     for (float x : {-11.0f, 11.0f})
-        drawnBox(engine, "ArchPost", {x, 6, 0}, {1, 12, 1}, art.metal, &end);
+        straight_track::drawnBox(engine, "ArchPost", {x, 6, 0}, {1, 12, 1}, art.metal, &end);
     for (int i = 0; i < 8; ++i) {
         const float x = -9.625f + 2.75f * static_cast<float>(i);
-        drawnBox(engine, "Banner", {x, 11.5f, 0}, {2.75f, 1.6f, 0.4f},
-                 i % 2 == 0 ? art.lanePaint : art.barrier, &end);
+        straight_track::drawnBox(engine, "Banner", {x, 11.5f, 0}, {2.75f, 1.6f, 0.4f},
+                                 i % 2 == 0 ? art.lanePaint : art.barrier, &end);
     }
-}
-
-GameObject& hidden(Engine& engine, const char* name) {
-    GameObject& o = engine.createObject(name);
-    o.setActive(false);
-    return o;
-}
-
-GameObject& buildPanels(Engine& engine) {
-    static LevelPlayRun run;
-    TryAgain::editorRun = &run;
-    GameObject& display = engine.createObject("PlayArea");
-    auto& playArea = display.addComponent<Gui_PlayArea>();
-    playArea.rider = PlayAreaRider{
-        [] { return PlyerMStright::playerStraight != nullptr; },
-        [] { return PlyerMStright::playerStraight && PlyerMStright::playerStraight->showKeyPop; },
-        [] { return PlyerMStright::playerStraight && PlyerMStright::playerStraight->Iscrashed; },
-        [] {
-            if (PlyerMStright::playerStraight) PlyerMStright::playerStraight->continueRun();
-        },
-        [] { PlyerMStright::gototry = true; },
-    };
-    engine.createObject("Setup");
-    // Shown at the start, so the display finds it by name and hides it.
-    engine.createObject("pauseScreen").addComponent<LevelPauseScreen>();
-
-    GameObject& tryAgain = hidden(engine, "TryAgain");
-    tryAgain.addComponent<TryAgain>().captions = true;
-    auto& tryAgainPanel = tryAgain.addComponent<LevelEndPanel>();
-    tryAgainPanel.title = "TRY AGAIN";
-    tryAgainPanel.figures = false;
-    playArea.tryAgainPage = tryAgain;
-
-    GameObject& completePanel = hidden(engine, "LevelComplete");
-    auto& complete = completePanel.addComponent<LevelEndPanel>();
-    complete.readCoins = runCoins;
-    complete.readDistance = runDistance;
-    complete.readBest = [&engine] {
-        return TryAgain::recordBestDistance(progressStore(engine), runDistance());
-    };
-    return completePanel;
 }
 
 // The level's coins are banked at the finish as the try-again page banks them after a crash.
@@ -233,18 +128,21 @@ void finishLevel(Engine& engine, GameObject* panel) {
     if (panel) panel->setActive(true);
 }
 
+GameObject& buildPanels(Engine& engine) {
+    straight_track::buildPlayArea(engine);
+    GameObject& completePanel = engine.createObject("LevelComplete");
+    completePanel.setActive(false);
+    auto& complete = completePanel.addComponent<LevelEndPanel>();
+    complete.readCoins = runCoins;
+    complete.readDistance = runDistance;
+    complete.readBest = [&engine] {
+        return TryAgain::recordBestDistance(progressStore(engine), runDistance());
+    };
+    return completePanel;
+}
+
 void wireRider(Engine& engine, PlyerMStright& rider, GameObject& completePanel) {
-    rider.hooks.addCoins = [](int n) {
-        if (Gui_PlayArea::gui) Gui_PlayArea::gui->Coins += n;
-    };
-    rider.hooks.crashed = [] {
-        if (Cameraf::Mee) Cameraf::Mee->setEnabled(false);
-    };
-    rider.hooks.continued = [&rider] {
-        if (!Cameraf::Mee) return;
-        Cameraf::Mee->setEnabled(true);
-        Cameraf::Mee->SnapBehind(rider.bodyPosition());
-    };
+    straight_track::wireRider(rider);
     rider.hooks.finished = [&engine, panel = Ref<GameObject>(completePanel)] {
         finishLevel(engine, panel.get());
     };
@@ -262,7 +160,7 @@ void buildLevelPlay(Engine& engine, const ContentConfig& config) {
     ensureGameSystems(engine);
     setUpPhysics(engine);
     buildCamera(engine);
-    buildLight(engine);
+    straight_track::buildSun(engine);
     buildGround(engine);
     buildEndpoints(engine);
     buildFinish(engine);

@@ -121,6 +121,14 @@ void buildTitle(Engine& engine, Menu_New& menu) {
                                .labelSize = 0.5f,
                                .scale = {0, 0, 1}});
     buildMissionLine(engine, *menu.menuPlay);
+    // The straight endless course, under Play and its mission so it comes and goes with them.
+    w::button(engine, menu.menuPlay.get(),
+              {.name = "Straightcourse",
+               .label = "STRAIGHT COURSE",
+               .at = {0, -1.2f, 0},
+               .size = {2.0f, 0.36f},
+               .colour = kCyan,
+               .labelSize = 0.17f});
     // Under the title, so it goes and comes back with it.
     GameObject& tagline = w::panel(engine, &title, "Fblogin", {0, -0.62f, 0.02f}, {2.5f, 0.3f},
                                    {0.05f, 0.05f, 0.12f, 0.8f});
