@@ -39,8 +39,16 @@ void LevelParser::onDestroy() {
 
 void LevelParser::openLevel(const std::string& levelName, bool isLocal) {
     if (!isLocal) {
-        log().write("LevelParser: level \"" + levelName +
-                    "\" is on the level server, which this build cannot reach yet");
+        if (!isServerLevelName(levelName)) {
+            log().write("LevelParser: \"" + levelName.substr(0, 80) +
+                        "\" is not a level name the server knows");
+            fetchError = "not a level name";
+            return;
+        }
+        currentLevelName = levelName;
+        fetchError.clear();
+        stopRoutine("loadLevel");
+        startRoutine("loadLevel", loadLevel());
         return;
     }
     openLevelText(levelName, store().getText(levelName));
@@ -143,14 +151,12 @@ void LevelParser::saveLevel(bool localOnly) {
     }
     levelXml = buildLevelXml();
     FileName = prevCreated::lvledit ? prevCreated::overwriteLevelName : makeLevelCode();
-    if (!localOnly) {
-        levelBytes.assign(levelXml.begin(), levelXml.end());
-        // The upload falls back to a local save when it fails; with no server client yet, it
-        // always does.
-        log().write("LevelParser: no level server client yet; level " + FileName +
-                    " is saved on this phone");
+    if (localOnly) {
+        saveLevelLocal();
+        return;
     }
-    saveLevelLocal();
+    levelBytes.assign(levelXml.begin(), levelXml.end());
+    startUpload(FileName, levelXml);
 }
 
 std::string LevelParser::buildLevelXml() {
@@ -174,15 +180,19 @@ std::string LevelParser::makeLevelCode() {
 }
 
 void LevelParser::saveLevelLocal() {
-    store().setText(FileName, levelXml);
+    saveLevelLocalAs(FileName, levelXml);
+}
+
+void LevelParser::saveLevelLocalAs(const std::string& name, const std::string& text) {
+    store().setText(name, text);
     const std::string created = store().getText(kCreatedKey);
-    if (level_name_list::contains(created, FileName)) return;
-    store().setText(kCreatedKey, level_name_list::append(created, FileName));
-    store().setInt(FileName + "skyboxnumber", LevelHeader::skyboxnumber);
-    store().setInt(FileName + "lvldistance", LevelHeader::lvldistance);
-    store().setText(FileName + "ispublished", "false");
-    store().setText(FileName + "uname", levelComplete::NameString);
-    prevCreated::overwriteLevelName = FileName;
+    if (level_name_list::contains(created, name)) return;
+    store().setText(kCreatedKey, level_name_list::append(created, name));
+    store().setInt(name + "skyboxnumber", LevelHeader::skyboxnumber);
+    store().setInt(name + "lvldistance", LevelHeader::lvldistance);
+    store().setText(name + "ispublished", "false");
+    store().setText(name + "uname", levelComplete::NameString);
+    prevCreated::overwriteLevelName = name;
     prevCreated::lvledit = true;
 }
 

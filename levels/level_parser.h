@@ -55,8 +55,9 @@ public:
 
     /// Clears the placed pieces and opens the level stored under `levelName` (isLocal), going
     /// on to "Loading" and then `sceneAfterOpen`. A text that does not read leaves everything
-    /// as it was, with a log line. A server level (isLocal false) needs the level server
-    /// client; until it is there this is a log line.
+    /// as it was, with a log line. A server level (isLocal false) is fetched by the routine
+    /// loadLevel first; while it is out nothing changes, and a failed fetch leaves the player
+    /// where they were with `fetchError` set.
     void openLevel(const std::string& levelName, bool isLocal);
     /// Opens `text` as the level `levelName` as openLevel does with a stored one (a fetched
     /// level, a level file). False, with a log line, when it does not read.
@@ -70,8 +71,9 @@ public:
     /// many pieces were placed.
     int spawnLevelPieces();
 
-    /// Saves the placed pieces: on the phone (localOnly) or, once the level server client is
-    /// there, uploaded. Only in the editor scene; elsewhere a log line.
+    /// Saves the placed pieces: on the phone (localOnly) or uploaded and registered on the
+    /// level server, falling back to a save on the phone when either fails. Only in the editor
+    /// scene; elsewhere a log line.
     void saveLevel(bool localOnly);
     /// The level text of the live placed pieces, also logged after "Saving XML=".
     std::string buildLevelXml();
@@ -81,8 +83,41 @@ public:
     /// in "createulevels"; from then on saves overwrite it.
     void saveLevelLocal();
 
+    // --- The level server (each routine awaits its one request, then acts once) ------------
+
+    /// Fetches `currentLevelName` from the level server and opens it, then reports the play.
+    Routine loadLevel();
+    /// Uploads `levelXml` as `FileName` + ".xml" to `address`; on success registers it, on
+    /// failure saves it on the phone.
+    Routine uploadLevel(std::string address);
+    /// Registers the uploaded `levelName` under the player's name; anything but the answer
+    /// "success" saves `text` on the phone instead.
+    Routine registerLevel(std::string levelName, std::string text);
+    /// Counts one play of `levelName` on the play counter; failures are ignored.
+    Routine reportPlayCount(std::string levelName);
+    /// Sends the player's rating (1 to 5) of the server level `levelName`; the answer lands in
+    /// `lastRating`.
+    Routine rateLevel(std::string levelName, int stars);
+    /// Publishes the level saved on the phone as `levelName` (a row's Publish): uploads its
+    /// stored text and registers it, as saveLevel(false) does for the editor's pieces.
+    void publishStoredLevel(const std::string& levelName);
+
+    /// Why the last server fetch failed; empty while it is out and after one that worked.
+    std::string fetchError;
+    /// How the last save that went to the server ended.
+    enum class PublishState { None, Sending, Published, SavedLocally };
+    PublishState publishState = PublishState::None;
+    /// How the last rating ended: empty while out, "success" or the error.
+    std::string lastRating;
+
+    /// Whether `name` may become part of a server address: 1 to 64 letters, digits, "-" and
+    /// "_", optionally followed by ".xml".
+    static bool isServerLevelName(std::string_view name);
+
 private:
     KeyValueStore& store() const;
+    void startUpload(const std::string& name, const std::string& text);
+    void saveLevelLocalAs(const std::string& name, const std::string& text);
     void clearPlacedPieces();
     bool placePiece(const LevelElement& element);
     void moveFinish();
