@@ -12,6 +12,7 @@
 #include "app/game/config_file.h"
 #include "app/game/message_screen.h"
 #include "app/game/store_banner.h"
+#include "app/levelserver/embedded_level_server.h"
 #include "app/raceserver/race_host.h"
 #include "content/content_registry.h"
 #include "content/levels/level_store_setup.h"
@@ -19,8 +20,11 @@
 #include "editor/level_run_record.h"
 #include "game/saved_keys.h"
 #include "levels/level_parser.h"
+#include "levels/level_server_address.h"
+#include "levels/owner_token.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
+#include "platform/net/http_system.h"
 #include "platform/render/frame_bench.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/null_renderer.h"
@@ -148,6 +152,8 @@ void GameApp::addSystems() {
     if (window_) windowInput_ = std::make_unique<WindowInput>(*window_, input);
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
+    engine_->addSystem(std::make_unique<HttpSystem>());
+    connectLevelServer();
     addRaceBridge();
     engine_->addSystem(std::make_unique<AudioSystem>(
         *engine_, options_.headless ? AudioDevice::None : AudioDevice::Sdl));
@@ -165,6 +171,31 @@ void GameApp::addRaceBridge() {
     RaceBridge& bridge = engine_->addSystem(std::make_unique<RaceBridge>(*engine_, config));
     bridge.init();
     if (signIn) bridge.attemptSilentAuthentication();
+}
+
+void GameApp::connectLevelServer() {
+    if (options_.levelServer) {
+        const std::string& url = *options_.levelServer;
+        if (url.starts_with("http://") || url.starts_with("https://")) {
+            LevelServerAddress::setServer(url);
+        } else {
+            std::cerr << "lanerider: --level-server needs an http:// or https:// address, not \""
+                      << url << "\"; the level pages stay offline\n";
+        }
+        return;
+    }
+    // No server named: the game serves its own, so publishing and the lists work on a fresh
+    // machine. Its database sits beside the progress store.
+    try {
+        levelServer_ =
+            std::make_unique<levelserver::EmbeddedLevelServer>(options_.dataDir / "levelserver");
+        LevelServerAddress::setServer("http://127.0.0.1:" + std::to_string(levelServer_->port()));
+        engine_->log().write("level server: serving on 127.0.0.1:" +
+                             std::to_string(levelServer_->port()));
+    } catch (const std::exception& e) {
+        engine_->log().write(std::string("level server: cannot run one here (") + e.what() +
+                             "); the level pages stay offline");
+    }
 }
 
 bool GameApp::hostRace(RaceBridgeConfig& bridge) {
@@ -364,6 +395,7 @@ void GameApp::printSummary() {
     nlohmann::ordered_json store = nlohmann::ordered_json::object();
     KeyValueStore& kv = progressStore(*engine_);
     for (const auto& [key, value] : kv.values()) {
+        if (key == owner_token::kKey) continue;  // a secret: never printed
         if (const int* i = std::get_if<int>(&value)) {
             store[key] = *i;
         } else if (const std::string* s = std::get_if<std::string>(&value)) {
@@ -407,9 +439,6 @@ int GameApp::run() {
     addSystems();
     addBanner();
     startFirstScene();
-    if (options_.levelServer) {
-        std::cerr << "lanerider: --level-server has no effect yet in this build\n";
-    }
     const int status = runFrames();
     if (options_.summary) printSummary();
     return status;

@@ -13,6 +13,9 @@ class DataFolderLock;
 namespace raceserver {
 class RaceHost;
 }
+namespace levelserver {
+class EmbeddedLevelServer;
+}
 class RenderSystem;
 class ScreenshotTaker;
 class Window;
@@ -48,6 +51,9 @@ private:
     void chooseBackends();
     void addSystems();
     void addRaceBridge();
+    /// Points the level pages at --level-server, or at a level server run inside the game
+    /// with its database in the data folder.
+    void connectLevelServer();
     void addBanner();
     /// Starts the in-process race server and points `bridge` at it; false when it cannot.
     bool hostRace(RaceBridgeConfig& bridge);
@@ -66,6 +72,8 @@ private:
     GameOptions options_;
     // Declared before the engine: the game's own bridge says goodbye to it before it closes.
     std::unique_ptr<raceserver::RaceHost> raceHost_;
+    // The same for the level server: the engine's HTTP client ends its transfers first.
+    std::unique_ptr<levelserver::EmbeddedLevelServer> levelServer_;
     bool seedFromClock_;
     std::uint64_t seed_;
     // Held for the whole run, so no second copy opens the same store.
