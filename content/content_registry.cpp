@@ -3,6 +3,7 @@
 #include "content/pieces/piece_prefabs.h"
 #include "content/scenes/flow_scenes.h"
 #include "content/scenes/level_editor_scene.h"
+#include "content/scenes/level_menu_scene.h"
 #include "content/scenes/level_play_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/render_test_scene.h"
@@ -25,6 +26,7 @@ void registerContent(Engine& engine, const ContentConfig& config) {
     registerPiecePrefabs(engine.prefabs());
     registerLevelPlayScene(engine, config);
     registerStraightCourseScene(engine, config);
+    registerLevelMenuScene(engine, config);
 }
 
 }  // namespace lr

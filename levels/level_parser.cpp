@@ -65,6 +65,7 @@ bool LevelParser::openLevelText(const std::string& levelName, std::string_view t
     }
     clearPlacedPieces();
     currentLevelName = levelName;
+    openedFromServer = false;
     readLevelHeader(*level);
     return true;
 }

@@ -26,6 +26,8 @@ public:
     static inline LevelParser* mee = nullptr;
     /// The level being opened or last opened.
     static inline std::string currentLevelName;
+    /// Whether the level read last came from the level server (so the player may rate it).
+    static inline bool openedFromServer = false;
     /// The pieces of the level read last, in document order.
     static inline std::vector<LevelElement> levelElements;
 

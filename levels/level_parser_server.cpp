@@ -82,6 +82,7 @@ Routine LevelParser::loadLevel() {
         fetchError = "the level did not read";
         co_return;
     }
+    openedFromServer = true;
     startRoutine("reportPlayCount", reportPlayCount(name));
 }
 

@@ -16,6 +16,7 @@
 #include "editor/straight_autopilot.h"
 #include "game/level_header.h"
 #include "game/saved_keys.h"
+#include "levels/level_rating_panel.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
@@ -133,6 +134,7 @@ GameObject& buildPanels(Engine& engine) {
     GameObject& completePanel = engine.createObject("LevelComplete");
     completePanel.setActive(false);
     auto& complete = completePanel.addComponent<LevelEndPanel>();
+    completePanel.addComponent<LevelRatingPanel>();
     complete.readCoins = runCoins;
     complete.readDistance = runDistance;
     complete.readBest = [&engine] {

@@ -12,6 +12,7 @@
 #include "content/menu/menu_widgets.h"
 #include "content/menu/mission_line.h"
 #include "content/menu/rest_hider.h"
+#include "content/menu/scene_button.h"
 #include "content/prefabs/rider_looks.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
@@ -107,6 +108,18 @@ void buildMarkers(Engine& engine, Menu_New& menu) {
     }
 }
 
+// Under PLAY and the straight course, part of PLAY, so it grows in and goes away with it.
+void buildLevelsButton(Engine& engine, GameObject& play) {
+    GameObject& levels = w::button(engine, &play,
+                                   {.name = "MenuLevels",
+                                    .label = "LEVELS",
+                                    .at = {0, -1.62f, 0},
+                                    .size = {2.0f, 0.36f},
+                                    .colour = kCyan,
+                                    .labelSize = 0.22f});
+    levels.addComponent<SceneButton>().scene = "LevelMenu";
+}
+
 void buildTitle(Engine& engine, Menu_New& menu) {
     GameObject& title = w::text(engine, nullptr, "menuTitle", "LANERIDER", {-1.1f, 0.55f, 0}, 0.5f,
                                 {0.15f, 0.95f, 1, 1});
@@ -129,6 +142,7 @@ void buildTitle(Engine& engine, Menu_New& menu) {
                .size = {2.0f, 0.36f},
                .colour = kCyan,
                .labelSize = 0.17f});
+    buildLevelsButton(engine, *menu.menuPlay);
     // Under the title, so it goes and comes back with it.
     GameObject& tagline = w::panel(engine, &title, "Fblogin", {0, -0.62f, 0.02f}, {2.5f, 0.3f},
                                    {0.05f, 0.05f, 0.12f, 0.8f});
