@@ -2,12 +2,12 @@
 
 #include "editor/editor_panel.h"
 #include "editor/inventory.h"
-#include "platform/core/transform.h"
 #include "editor/main_view.h"
 #include "editor/rt_controller.h"
 #include "levels/level_parser.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/ui/gui.h"
 
@@ -31,6 +31,15 @@ void EditorButtonBar::save() {
         LevelParser::mee->saveLevel(true);
     } else {
         log().write("EditorButtonBar: no level store to save to");
+    }
+}
+
+void EditorButtonBar::publish() {
+    if (mayPublish && !mayPublish()) return;
+    if (LevelParser::mee) {
+        LevelParser::mee->saveLevel(false);
+    } else {
+        log().write("EditorButtonBar: no level store to publish from");
     }
 }
 
@@ -62,7 +71,8 @@ void EditorButtonBar::onGui() {
         if (!Gui::button(rect, caption == selected ? "[" + caption + "]" : caption)) continue;
         if (i < 3) pickGroup(caption);
         if (i == 3) save();
-        if (i == 4) back();
+        if (i == 4) publish();
+        if (i == 5) back();
     }
 }
 
