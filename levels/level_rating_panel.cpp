@@ -38,11 +38,14 @@ void LevelRatingPanel::onGui() {
     const float u = std::max(0.5f, std::min(w, h) / 720.0f);
     const float size = 64 * u, gap = 10 * u;
     const float left = (w - kMaxStars * size - (kMaxStars - 1) * gap) / 2;
-    const float top = h - 190 * u;
+    // Between the finish page's figures (three lines from 0.3 of the height) and its buttons
+    // (from 0.72): a star over Home would take its taps.
+    const float labelTop = h * 0.3f + 3 * 56 * u + 8 * u;
+    const float top = labelTop + 36 * u;
     GuiStyle label = GuiStyle::label();
     label.fontSize = static_cast<int>(22 * u);
     label.alignment = TextAnchor::MiddleCenter;
-    Gui::label({0, top - 40 * u, w, 36 * u}, "RATE THIS LEVEL", label);
+    Gui::label({0, labelTop, w, 34 * u}, said.empty() ? "RATE THIS LEVEL" : said, label);
     for (int i = 1; i <= kMaxStars; ++i) {
         GuiStyle star = GuiStyle::button();
         star.fontSize = static_cast<int>(28 * u);
@@ -50,7 +53,6 @@ void LevelRatingPanel::onGui() {
         const GuiRect rect{left + static_cast<float>(i - 1) * (size + gap), top, size, size};
         if (Gui::button(rect, std::to_string(i), star)) rate(i);
     }
-    if (!said.empty()) Gui::label({0, top + size + 4 * u, w, 36 * u}, said, label);
 }
 
 }  // namespace lr

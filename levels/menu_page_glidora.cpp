@@ -130,6 +130,13 @@ void menuPageGlidora::keepCodeCharacters(std::string& text) {
     std::erase_if(text, [](char c) { return !((c >= '0' && c <= '9') || c == ' '); });
 }
 
+void menuPageGlidora::setPlayerName(std::string name) {
+    keepNameCharacters(name);
+    if (name.size() > kNameLength) name.resize(kNameLength);
+    playerNametext = name;
+    saveName();
+}
+
 void menuPageGlidora::saveName() {
     store().setText(SavedKeys::UserNameKey, playerNametext);
     levelComplete::NameString = playerNametext;
@@ -351,7 +358,9 @@ void menuPageGlidora::drawRows(const Layout& l) {
 void menuPageGlidora::drawRow(const Layout& l, const LevelRow& row, const GuiRect& rect) {
     const bool mine = page == Page::MyLevels;
     const float actionWidth = 130 * l.u;
-    const int actions = mine ? (row.published ? 1 : 2) : 0;
+    // The phone keeps a published level's text too, so its maker can still edit it; a save
+    // over it then updates the published level.
+    const int actions = mine ? 2 : 0;
     GuiRect face = rect;
     face.width -= (actionWidth + 8 * l.u) * static_cast<float>(actions);
     // A tap rides the level; the release that ends a drag does not.
@@ -368,13 +377,13 @@ void menuPageGlidora::drawRow(const Layout& l, const LevelRow& row, const GuiRec
         level_rows::describe(row), note_);
     if (!mine) return;
     GuiRect action{face.x + face.width + 8 * l.u, rect.y, actionWidth, rect.height};
+    if (row.stored && Gui::button(action, "EDIT", small_)) editRow(row);
+    action.x += actionWidth + 8 * l.u;
     if (row.published) {
         if (Gui::button(action, "SHARE", small_)) shareRow(row);
-        return;
+    } else if (Gui::button(action, "PUBLISH", small_)) {
+        publishRow(row);
     }
-    if (Gui::button(action, "EDIT", small_)) editRow(row);
-    action.x += actionWidth + 8 * l.u;
-    if (Gui::button(action, "PUBLISH", small_)) publishRow(row);
 }
 
 void menuPageGlidora::drawStatus(const Layout& l) {

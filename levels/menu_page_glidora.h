@@ -19,7 +19,7 @@ class TarnJsonListParser;
 /// the player-name and level-code fields; buttons to a new level and to the straight course;
 /// and, while the server cannot be reached, a message with Retry.
 ///
-/// Rows of levels made here carry Edit and Publish while unpublished and Share once published.
+/// Rows of levels made here carry Edit, and Publish while unpublished or Share once published.
 /// Everything is drawn by the interface pass and laid out from the screen's size, so both
 /// window shapes work.
 class menuPageGlidora : public Component {
@@ -56,6 +56,8 @@ public:
     void publishRow(const LevelRow& row);
     void shareRow(const LevelRow& row);
     void openCode();
+    /// The name field's edit: keeps what a name may hold, then stores it as the player's name.
+    void setPlayerName(std::string name);
     void createNew();
     void retry();
     /// The rows of the page shown, read afresh.
