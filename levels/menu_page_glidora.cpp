@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/saved_keys.h"
+#include "levels/get_image.h"
 #include "levels/level_parser.h"
 #include "levels/level_server_address.h"
 #include "levels/prev_created.h"
@@ -277,10 +278,13 @@ void menuPageGlidora::onGui() {
     if (l.w <= 0 || l.h <= 0) return;
     const int u = static_cast<int>(l.u * 100);
     title_ = text(40 * u / 100, {1, 1, 1, 1});
-    tab_ = filled(kRowFill, 22 * u / 100);
-    tabOn_ = filled(kAccent, 22 * u / 100);
+    // "DOWNLOADED" must fit a fifth of a phone held upright.
+    const int tabFont = std::min(22 * u / 100, static_cast<int>(l.tabs[0].width / 7.5f));
+    tab_ = filled(kRowFill, tabFont);
+    tabOn_ = filled(kAccent, tabFont);
     rowStyle_ = filled(kRowFill, 26 * u / 100);
     small_ = filled(kCyan, 20 * u / 100);
+    creator_ = filled({0.35f, 0.2f, 0.55f, 0.95f}, 20 * u / 100);
     note_ = text(22 * u / 100, kDim);
     username_style.fontSize = 24 * u / 100;
     drawHeader(l);
@@ -315,7 +319,37 @@ void menuPageGlidora::drawFields(const Layout& l) {
         engine().loadScene(straightCourseScene);
 }
 
-void menuPageGlidora::drawRows(const Layout& l) {
+std::vector<LevelRow> menuPageGlidora::creatorTiles() const {
+    std::vector<LevelRow> tiles;
+    for (const LevelRow& row :
+         level_rows::fromServer(TarnJsonListParser::AllUserLevelsList, store())) {
+        if (row.creator.empty()) continue;
+        const bool seen = std::any_of(tiles.begin(), tiles.end(),
+                                      [&](const LevelRow& t) { return t.creator == row.creator; });
+        if (!seen) tiles.push_back(row);
+        if (tiles.size() == kCreatorTiles) break;
+    }
+    return tiles;
+}
+
+void menuPageGlidora::drawCreators(const Layout& l, GuiRect& list) {
+    const std::vector<LevelRow> tiles = creatorTiles();
+    if (tiles.empty()) return;
+    const float height = 48 * l.u, gap = 8 * l.u, width = 150 * l.u;
+    float x = list.x;
+    for (const LevelRow& tile : tiles) {
+        if (x + width > list.x + list.width) break;
+        const std::string shown = tile.creator.substr(0, GetImage::kShownNameLength);
+        if (Gui::button({x, list.y, width, height}, shown, creator_)) playRow(tile);
+        x += width + gap;
+    }
+    list.y += height + gap;
+    list.height -= height + gap;
+}
+
+void menuPageGlidora::drawRows(const Layout& given) {
+    Layout l = given;
+    if (page == Page::Newest) drawCreators(l, l.list);
     const std::vector<LevelRow> rows = rowsOf(page);
     const float pitch = l.rowHeight + l.rowGap;
     scroller_.setExtent(l.list.height, pitch * static_cast<float>(rows.size()));

@@ -27,6 +27,7 @@ public:
     enum class Page { MyLevels, Downloaded, Newest, Top, Daily };
     static constexpr int kNameLength = 8;
     static constexpr int kCodeLength = 6;
+    static constexpr std::size_t kCreatorTiles = 10;
 
     /// The texts being edited.
     std::string playerNametext;
@@ -65,6 +66,11 @@ public:
     /// Whether the page shown waits on the server and cannot reach it.
     bool offline() const;
 
+    /// The makers of the newest levels, each once, newest first, for the strip of creators'
+    /// tiles over the newest page: a tile shows the name's first 8 characters and rides that
+    /// maker's newest level.
+    std::vector<LevelRow> creatorTiles() const;
+
     /// The edit rules of the two fields: letters, digits and blanks; digits and blanks.
     static void keepNameCharacters(std::string& text);
     static void keepCodeCharacters(std::string& text);
@@ -78,13 +84,14 @@ private:
     void drawTabs(const Layout& l);
     void drawFields(const Layout& l);
     void drawRows(const Layout& l);
+    void drawCreators(const Layout& l, GuiRect& list);
     void drawRow(const Layout& l, const LevelRow& row, const GuiRect& rect);
     void drawStatus(const Layout& l);
     void noteFetchOutcome();
     void saveName();
 
     LevelRowScroller scroller_;
-    GuiStyle title_, tab_, tabOn_, rowStyle_, small_, note_;
+    GuiStyle title_, tab_, tabOn_, rowStyle_, small_, note_, creator_;
     std::string waitingFor_;
     bool watchingPublish_ = false;
 };
