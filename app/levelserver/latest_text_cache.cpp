@@ -27,6 +27,22 @@ void LatestTextCache::stored(std::string_view name, std::string_view text) {
     put(name, text);
 }
 
+void LatestTextCache::forget(std::string_view name) {
+    std::unique_lock lock(mutex_);
+    ++uploads_;
+    if (auto it = texts_.find(std::string(name)); it != texts_.end()) {
+        bytes_ -= it->first.size() + it->second.size();
+        texts_.erase(it);
+    }
+}
+
+void LatestTextCache::clear() {
+    std::unique_lock lock(mutex_);
+    ++uploads_;
+    texts_.clear();
+    bytes_ = 0;
+}
+
 void LatestTextCache::put(std::string_view name, std::string_view text) {
     std::string key(name);
     if (auto it = texts_.find(key); it != texts_.end()) {

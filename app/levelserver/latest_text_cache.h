@@ -11,8 +11,10 @@
 namespace lr::levelserver {
 
 /// The newest text of recently fetched levels, kept in memory so the fetch path (by far the
-/// most frequent request) skips the database. Only correct while every upload of the store
-/// goes through this process: the SQLite store holds its file exclusively for that reason.
+/// most frequent request) skips the database. Correct while every upload of the store goes
+/// through this process (the SQLite store holds its file exclusively for that reason), or
+/// while every upload made elsewhere is reported here through forget() (PostgreSQL's
+/// notifications do that for servers sharing one database).
 ///
 /// A reader that missed takes a ticket before reading the database and offers what it read
 /// with that ticket; the offer is dropped when an upload came in between, so a text read just
@@ -30,6 +32,10 @@ public:
 
     /// Called once an upload of `name` has been committed.
     void stored(std::string_view name, std::string_view text);
+    /// Drops `name`, as when another process uploaded it.
+    void forget(std::string_view name);
+    /// Drops everything, as when reports of other processes' uploads may have been missed.
+    void clear();
 
 private:
     void put(std::string_view name, std::string_view text);

@@ -354,6 +354,7 @@ void LevelRoutes::registerLevel(const Request& req, Response& res) {
         answer(res, 403, "the level " + *name + " was uploaded by another player");
         return;
     }
+    topPages_.invalidate();
     answerExact(res, "success");
 }
 
@@ -364,6 +365,17 @@ void LevelRoutes::listPage(const Request& req, Response& res, ListOrder order) {
         answer(res, 400, "need must be a page number (0, 1, 2 ...)");
         return;
     }
+    res.status = 200;
+    res.contentType = "application/json";
+    const bool cached = order == ListOrder::Top;
+    const std::int64_t now = clock_.steadyMs();
+    if (cached) {
+        if (std::optional<std::string> body = topPages_.find(*page, now)) {
+            res.body = std::move(*body);
+            return;
+        }
+    }
+    const std::uint64_t generation = topPages_.generation();
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const ListedLevel& level : store_.listPage(*page, kPageSize, order)) {
         all.push_back({{"uname", level.uname},
@@ -371,9 +383,8 @@ void LevelRoutes::listPage(const Request& req, Response& res, ListOrder order) {
                        {"played", std::to_string(level.played)},
                        {"stars", std::to_string(level.stars)}});
     }
-    res.status = 200;
     res.body = nlohmann::ordered_json{{"alldata", std::move(all)}}.dump();
-    res.contentType = "application/json";
+    if (cached) topPages_.offer(*page, res.body, now, generation);
 }
 
 void LevelRoutes::rateLevel(const Request& req, Response& res) {
@@ -403,6 +414,7 @@ void LevelRoutes::rateLevel(const Request& req, Response& res) {
         answer(res, 404, "no level " + *name + " has been uploaded");
         return;
     }
+    topPages_.invalidate();
     answerExact(res, "success");
 }
 
@@ -442,6 +454,7 @@ void LevelRoutes::countPlay(const Request& req, Response& res) {
         answer(res, 404, "no level " + *name + " has been uploaded");
         return;
     }
+    topPages_.invalidate();
     answerExact(res, "success");
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/levelserver/http_message.h"
 #include "app/levelserver/level_store.h"
+#include "app/levelserver/list_page_cache.h"
 #include "app/levelserver/rate_limiter.h"
 #include "app/levelserver/server_config.h"
 
@@ -82,6 +83,13 @@ private:
     std::string topPath_;
     std::string ratePath_;
     std::string dailyPath_;
+
+    // The first pages of the top list, kept for a second: a page there cannot be read by index
+    // range, and a second of staleness in an order of play counts is invisible to players.
+    // Pages this process changes are dropped at once.
+    static constexpr int kCachedTopPages = 100;
+    static constexpr std::int64_t kTopPageTtlMs = 1000;
+    ListPageCache topPages_{kCachedTopPages, kTopPageTtlMs};
 
     // The daily pick never changes once made, so it is kept after the first lookup of a day.
     std::mutex dailyMutex_;

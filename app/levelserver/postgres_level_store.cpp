@@ -55,10 +55,27 @@ CREATE TABLE IF NOT EXISTS health (
 );
 )sql";
 
-// A listed level's stars: the rounded mean of its ratings (halves away from zero, as SQLite
-// rounds), 0 unrated.
-#define MEAN_STARS \
-    "(SELECT COALESCE(ROUND(AVG(r.stars))::bigint, 0) FROM ratings r WHERE r.name = l.name)"
+// Lists page by `list_pos`, a level's place in the order of first registration counted 1, 2,
+// 3 ... with no gaps: page N of the newest list is then a range of the index, as quick as the
+// first page, where an OFFSET walked every level before it. `mean_stars` keeps the rounded
+// mean of the ratings (halves away from zero, as SQLite rounds; 0 unrated) so the top list
+// reads an index too. Both came after the first databases were written; this adds and fills
+// them, under the schema's lock, and does nothing once they are there.
+constexpr const char* kListPositions = R"sql(
+SELECT pg_advisory_xact_lock(7202512);
+ALTER TABLE levels ADD COLUMN IF NOT EXISTS list_pos BIGINT;
+ALTER TABLE levels ADD COLUMN IF NOT EXISTS mean_stars BIGINT NOT NULL DEFAULT 0;
+UPDATE levels l SET list_pos = ranked.pos + (SELECT COALESCE(MAX(list_pos), 0) FROM levels)
+FROM (SELECT name, ROW_NUMBER() OVER (ORDER BY listed_seq) AS pos FROM levels
+      WHERE listed_seq IS NOT NULL AND list_pos IS NULL) AS ranked
+WHERE l.name = ranked.name;
+UPDATE levels l SET mean_stars = (
+    SELECT COALESCE(ROUND(AVG(r.stars))::bigint, 0) FROM ratings r WHERE r.name = l.name)
+WHERE mean_stars = 0 AND name IN (SELECT name FROM ratings);
+CREATE UNIQUE INDEX IF NOT EXISTS levels_by_list_pos ON levels(list_pos);
+CREATE INDEX IF NOT EXISTS levels_by_top ON levels(played DESC, mean_stars DESC, list_pos DESC)
+    WHERE list_pos IS NOT NULL;
+)sql";
 
 enum Sql : std::size_t {
     kInsertLevel,
@@ -84,6 +101,9 @@ enum Sql : std::size_t {
     kHealthWrite,
     kListTop,
     kRate,
+    kRefreshMean,
+    kTakeListingLock,
+    kAnnounceUpload,
     kSqlCount
 };
 
@@ -96,14 +116,13 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT 1 FROM levels WHERE name = $1",
     "INSERT INTO registrations(name, uname, emailid, registered_at) "
     "VALUES ($1, $2, $3, $4::bigint) RETURNING id",
-    "UPDATE levels SET listed_seq = $1::bigint, uname = $2 WHERE name = $3 AND listed_seq IS NULL",
-    "SELECT uname, name, played, " MEAN_STARS
-    " FROM levels l WHERE listed_seq IS NOT NULL "
-    "ORDER BY listed_seq DESC LIMIT $1::bigint OFFSET $2::bigint",
+    "UPDATE levels SET listed_seq = $1::bigint, uname = $2, list_pos = (SELECT "
+    "COALESCE(MAX(list_pos), 0) + 1 FROM levels) WHERE name = $3 AND listed_seq IS NULL",
+    "SELECT uname, name, played, mean_stars FROM levels WHERE list_pos <= (SELECT MAX(list_pos) "
+    "FROM levels) - $2::bigint ORDER BY list_pos DESC LIMIT $1::bigint",
     "SELECT name FROM daily WHERE day = $1::bigint",
-    "SELECT COUNT(*) FROM levels WHERE listed_seq IS NOT NULL",
-    "SELECT name FROM levels WHERE listed_seq IS NOT NULL ORDER BY listed_seq "
-    "LIMIT 1 OFFSET $1::bigint",
+    "SELECT COALESCE(MAX(list_pos), 0) FROM levels",
+    "SELECT name FROM levels WHERE list_pos = $1::bigint + 1",
     "INSERT INTO daily(day, name) VALUES ($1::bigint, $2) ON CONFLICT (day) DO NOTHING",
     "UPDATE levels SET played = played + 1 WHERE name = $1",
     "SELECT 1",
@@ -119,12 +138,20 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "r.name = l.name WHERE l.owner_hash = $1",
     "INSERT INTO health(id, checked_at) VALUES (1, $1::bigint) ON CONFLICT (id) DO UPDATE SET "
     "checked_at = EXCLUDED.checked_at",
-    "SELECT uname, name, played, " MEAN_STARS
-    " AS mean FROM levels l WHERE listed_seq IS NOT "
-    "NULL ORDER BY played DESC, mean DESC, listed_seq DESC LIMIT $1::bigint OFFSET $2::bigint",
+    "SELECT uname, name, played, mean_stars FROM levels WHERE list_pos IS NOT NULL "
+    "ORDER BY played DESC, mean_stars DESC, list_pos DESC LIMIT $1::bigint OFFSET $2::bigint",
     "INSERT INTO ratings(name, owner_hash, stars) VALUES ($1, $2, $3::bigint) ON CONFLICT (name, "
     "owner_hash) DO UPDATE SET stars = EXCLUDED.stars",
+    "UPDATE levels SET mean_stars = (SELECT COALESCE(ROUND(AVG(stars))::bigint, 0) FROM ratings "
+    "WHERE name = $1) WHERE name = $1",
+    // Every first listing takes the next place: one at a time, or two could take the same one.
+    "SELECT pg_advisory_xact_lock(7202513)",
+    // Delivered to the listeners when the upload commits, and only then.
+    "SELECT pg_notify('lanerider_level_uploads', $1)",
 };
+
+// The same room for texts as on SQLite.
+constexpr std::size_t kCacheBytes = 32 * 1024 * 1024;
 
 std::string statementName(std::size_t index) {
     return "lr" + std::to_string(index);
@@ -149,6 +176,9 @@ public:
         exec("SET client_min_messages = warning");
         exec("BEGIN");
         exec(kSchema);
+        exec("COMMIT");
+        exec("BEGIN");
+        exec(kListPositions);
         exec("COMMIT");
         for (std::size_t i = 0; i < kSqlCount; ++i) {
             Result r(PQprepare(conn_, statementName(i).c_str(), kStatements[i], 0, nullptr));
@@ -262,8 +292,12 @@ std::int64_t count(const Result& r) {
 
 }  // namespace
 
-PostgresLevelStore::PostgresLevelStore(std::string conninfo) : conninfo_(std::move(conninfo)) {
+PostgresLevelStore::PostgresLevelStore(std::string conninfo)
+    : conninfo_(std::move(conninfo)), cache_(kCacheBytes) {
     idle_.push_back(std::make_unique<Connection>(conninfo_));
+    listener_ = std::make_unique<PostgresUploadListener>(
+        conninfo_, [this](std::string_view name) { cache_.forget(name); },
+        [this] { cache_.clear(); });
 }
 
 PostgresLevelStore::~PostgresLevelStore() = default;
@@ -289,16 +323,25 @@ UploadOutcome PostgresLevelStore::upload(std::string_view name, std::string_view
             outcome = UploadOutcome::OwnerFull;
             return false;
         }
+        c.run(kAnnounceUpload, {listener_->payloadFor(name)});
         return true;
     });
+    if (outcome == UploadOutcome::Stored) cache_.stored(name, text);
     return outcome;
 }
 
 std::optional<std::string> PostgresLevelStore::latestText(std::string_view name) {
+    const bool cached = listener_->listening();
+    if (cached) {
+        if (std::optional<std::string> text = cache_.find(name)) return text;
+    }
+    const std::uint64_t ticket = cache_.ticket();
     Lease lease(*this);
     const Result r = (*lease).run(kLatestText, {name});
     if (PQntuples(r.get()) == 0) return std::nullopt;
-    return cell(r, 0, 0);
+    std::string text = cell(r, 0, 0);
+    if (cached) cache_.offer(name, text, ticket);
+    return text;
 }
 
 RegisterOutcome PostgresLevelStore::registerLevel(std::string_view name, std::string_view uname,
@@ -317,6 +360,7 @@ RegisterOutcome PostgresLevelStore::registerLevel(std::string_view name, std::st
             outcome = RegisterOutcome::ForeignOwner;
             return false;
         }
+        c.run(kTakeListingLock);
         c.run(kKeepRegistered, {name});
         const Result id =
             c.run(kInsertRegistration, {name, uname, emailid, std::to_string(nowUnix)});
@@ -371,6 +415,7 @@ RateOutcome PostgresLevelStore::rate(std::string_view name, std::string_view own
             return false;
         }
         c.run(kRate, {name, ownerHash, std::to_string(stars)});
+        c.run(kRefreshMean, {name});
         return true;
     });
     return outcome;

@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "app/levelserver/latest_text_cache.h"
 #include "app/levelserver/level_store.h"
+#include "app/levelserver/postgres_upload_listener.h"
 
 namespace lr::levelserver {
 
 /// The same store on PostgreSQL, for when one machine is outgrown: several server processes
 /// can share one database, since every rule (one owner per name, the list's fixed order, one
 /// daily pick per day) is decided inside the database's transactions, not in the process.
-/// Connections are pooled, each with every statement prepared once.
+/// Connections are pooled, each with every statement prepared once. Level texts are kept in
+/// memory as on SQLite; every upload is announced to the other processes on the database
+/// (NOTIFY), which drop their copy of that level, and a process that cannot hear the
+/// announcements reads every text from the database.
 class PostgresLevelStore : public LevelStore {
 public:
     /// Connects with a libpq connection string or URI ("postgresql://user@host/db") and
@@ -35,6 +40,9 @@ public:
     std::int64_t revisionCount(std::string_view name) override;
     std::int64_t registrationCount() override;
 
+    /// Whether uploads by other processes are heard now, so texts may be kept in memory.
+    bool hearsOtherServers() const { return listener_->listening(); }
+
     class Connection;
 
 private:
@@ -43,6 +51,9 @@ private:
     std::string conninfo_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
+    LatestTextCache cache_;
+    // Last, so it stops first: its callbacks use the cache.
+    std::unique_ptr<PostgresUploadListener> listener_;
 };
 
 }  // namespace lr::levelserver

@@ -59,10 +59,29 @@ CREATE TABLE IF NOT EXISTS health (
 );
 )sql";
 
-// A listed level's stars: the rounded mean of its ratings (halves away from zero), 0 unrated.
-#define MEAN_STARS                                                                             \
-    "(SELECT COALESCE(CAST(ROUND(AVG(r.stars)) AS INTEGER), 0) FROM ratings r WHERE r.name = " \
-    "l.name)"
+// Lists page by `list_pos`, a level's place in the order of first registration counted 1, 2,
+// 3 ... with no gaps: page N of the newest list is then a range of the index, as quick as the
+// first page, where an OFFSET walked every level before it. `mean_stars` keeps the rounded
+// mean of the ratings (halves away from zero, 0 unrated) so the top list reads an index too.
+// Both columns came after the first databases were written; opening one adds and fills them.
+constexpr const char* kHasListPositions =
+    "SELECT 1 FROM pragma_table_info('levels') WHERE name = 'list_pos'";
+constexpr const char* kAddListPositions = R"sql(
+ALTER TABLE levels ADD COLUMN list_pos INTEGER;
+ALTER TABLE levels ADD COLUMN mean_stars INTEGER NOT NULL DEFAULT 0;
+UPDATE levels SET list_pos = ranked.pos FROM (
+    SELECT name, ROW_NUMBER() OVER (ORDER BY listed_seq) AS pos FROM levels
+    WHERE listed_seq IS NOT NULL) AS ranked
+WHERE levels.name = ranked.name;
+UPDATE levels SET mean_stars = (
+    SELECT CAST(ROUND(AVG(r.stars)) AS INTEGER) FROM ratings r WHERE r.name = levels.name)
+WHERE name IN (SELECT name FROM ratings);
+)sql";
+constexpr const char* kListIndexes = R"sql(
+CREATE UNIQUE INDEX IF NOT EXISTS levels_by_list_pos ON levels(list_pos);
+CREATE INDEX IF NOT EXISTS levels_by_top ON levels(played DESC, mean_stars DESC, list_pos DESC)
+    WHERE list_pos IS NOT NULL;
+)sql";
 
 // Every statement the store runs, prepared once per connection.
 enum Sql : std::size_t {
@@ -92,6 +111,7 @@ enum Sql : std::size_t {
     kHealthWrite,
     kListTop,
     kRate,
+    kRefreshMean,
     kSqlCount
 };
 
@@ -105,13 +125,13 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT body FROM revisions WHERE name = ?1 ORDER BY id DESC LIMIT 1",
     "SELECT 1 FROM levels WHERE name = ?1",
     "INSERT INTO registrations(name, uname, emailid, registered_at) VALUES (?1, ?2, ?3, ?4)",
-    "UPDATE levels SET listed_seq = ?1, uname = ?2 WHERE name = ?3 AND listed_seq IS NULL",
-    "SELECT uname, name, played, " MEAN_STARS
-    " FROM levels l WHERE listed_seq IS NOT NULL "
-    "ORDER BY listed_seq DESC LIMIT ?1 OFFSET ?2",
+    "UPDATE levels SET listed_seq = ?1, uname = ?2, list_pos = (SELECT COALESCE(MAX(list_pos), "
+    "0) + 1 FROM levels) WHERE name = ?3 AND listed_seq IS NULL",
+    "SELECT uname, name, played, mean_stars FROM levels WHERE list_pos <= (SELECT MAX(list_pos) "
+    "FROM levels) - ?2 ORDER BY list_pos DESC LIMIT ?1",
     "SELECT name FROM daily WHERE day = ?1",
-    "SELECT COUNT(*) FROM levels WHERE listed_seq IS NOT NULL",
-    "SELECT name FROM levels WHERE listed_seq IS NOT NULL ORDER BY listed_seq LIMIT 1 OFFSET ?1",
+    "SELECT COALESCE(MAX(list_pos), 0) FROM levels",
+    "SELECT name FROM levels WHERE list_pos = ?1 + 1",
     "INSERT OR IGNORE INTO daily(day, name) VALUES (?1, ?2)",
     "UPDATE levels SET played = played + 1 WHERE name = ?1",
     "SELECT 1",
@@ -125,11 +145,12 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT COALESCE(SUM(LENGTH(CAST(r.body AS BLOB))), 0) FROM revisions r JOIN levels l ON "
     "r.name = l.name WHERE l.owner_hash = ?1",
     "INSERT OR REPLACE INTO health(id, checked_at) VALUES (1, ?1)",
-    "SELECT uname, name, played, " MEAN_STARS
-    " AS mean FROM levels l WHERE listed_seq IS NOT "
-    "NULL ORDER BY played DESC, mean DESC, listed_seq DESC LIMIT ?1 OFFSET ?2",
+    "SELECT uname, name, played, mean_stars FROM levels WHERE list_pos IS NOT NULL "
+    "ORDER BY played DESC, mean_stars DESC, list_pos DESC LIMIT ?1 OFFSET ?2",
     "INSERT INTO ratings(name, owner_hash, stars) VALUES (?1, ?2, ?3) ON CONFLICT (name, "
     "owner_hash) DO UPDATE SET stars = excluded.stars",
+    "UPDATE levels SET mean_stars = (SELECT CAST(ROUND(AVG(stars)) AS INTEGER) FROM ratings "
+    "WHERE name = ?1) WHERE name = ?1",
 };
 
 constexpr int kBusyMs = 5000;
@@ -161,6 +182,7 @@ public:
         exec("PRAGMA synchronous=FULL");
         exec("PRAGMA foreign_keys=ON");
         exec(kSchema);
+        addListPositions();
         for (std::size_t i = 0; i < kSqlCount; ++i) {
             if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT,
                                    &statements_[i], nullptr) != SQLITE_OK)
@@ -181,6 +203,28 @@ public:
             sqlite3_free(error);
             throw std::runtime_error(std::string("sqlite: ") + message);
         }
+    }
+
+    /// Adds the list columns to a database from before them, in one transaction, so a crash
+    /// midway leaves the older database as it was.
+    void addListPositions() {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db_, kHasListPositions, -1, &check, nullptr) != SQLITE_OK)
+            fail(db_, "prepare the column check");
+        const bool present = sqlite3_step(check) == SQLITE_ROW;
+        sqlite3_finalize(check);
+        if (!present) {
+            exec("BEGIN IMMEDIATE");
+            try {
+                exec(kAddListPositions);
+                exec(kListIndexes);
+                exec("COMMIT");
+            } catch (...) {
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+        exec(kListIndexes);
     }
 
     /// A prepared statement, reset and cleared, ready for binding.
@@ -468,6 +512,9 @@ RateOutcome SqliteLevelStore::rate(std::string_view name, std::string_view owner
         c->bind(s, 1, name);
         c->bind(s, 2, ownerHash);
         c->bind(s, 3, static_cast<std::int64_t>(stars));
+        c->step(s);
+        s = c->use(kRefreshMean);
+        c->bind(s, 1, name);
         c->step(s);
         return true;
     });

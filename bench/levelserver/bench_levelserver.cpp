@@ -6,8 +6,11 @@
 //    new level and registering it, again and again), per second; afterwards the store is
 //    opened and its rows are counted against the 200 answers, which must match exactly.
 //
+//  - list pages: wrk on the first and the last of 100 full pages of the newest and the top
+//    list, with the ratio of the first page's rate to the last's.
+//
 // Usage: bench_levelserver [--seconds N] [--db postgresql://...] [--fetch-connections N]
-//                          [--upload-connections N] [--wrk-threads N]
+//                          [--upload-connections N] [--wrk-threads N] [--listed-levels N]
 // The server runs on SQLite in a fresh folder unless --db is given. wrk and nginx come from
 // scripts/install-deps; without them the fetch part says so and is skipped.
 
@@ -21,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -54,6 +58,7 @@ struct Options {
     int fetchConnections = 64;
     int uploadConnections = 16;
     int wrkThreads = 2;
+    int listedLevels = 10000;
 };
 
 /// A level of the size players build: 60 pieces of the editor's kinds.
@@ -157,11 +162,12 @@ double toMs(double value, const std::string& unit) {
     return value;
 }
 
-WrkFigures runWrk(const Options& options, int port, int seconds) {
+WrkFigures runWrk(const Options& options, int port, int seconds,
+                  const std::string& path = kLevelPath) {
     const std::string command =
         "wrk -t" + std::to_string(options.wrkThreads) + " -c" +
         std::to_string(options.fetchConnections) + " -d" + std::to_string(seconds) +
-        "s --latency http://127.0.0.1:" + std::to_string(port) + kLevelPath + " 2>&1";
+        "s --latency 'http://127.0.0.1:" + std::to_string(port) + path + "' 2>&1";
     WrkFigures figures;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return figures;
@@ -338,6 +344,50 @@ void benchFetch(const Options& options, const fs::path& dir, int serverPort,
                 ours.requestsPerSecond / theirs.requestsPerSecond);
 }
 
+/// Registers `count` levels straight into the store, so the list pages have 100 pages of
+/// levels to page through before the server takes the store.
+void seedListedLevels(const lr::levelserver::ServerConfig& config, const std::string& runTag,
+                      int count) {
+    const auto store = lr::levelserver::openStore(config);
+    const std::string text = levelText(10, 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = runTag + "l" + std::to_string(i);
+        store->upload(name, "bench-list-owner", text, 0);
+        store->registerLevel(name, "bench", "temail", 0, "bench-list-owner");
+        // A spread of plays, so the top list's order is not the newest list's.
+        for (int p = 0; p < i % 3; ++p) store->countPlay(name);
+    }
+}
+
+void benchLists(const Options& options, int port) {
+    std::printf("list pages over %d registered levels, %d connections, %d s each:\n",
+                options.listedLevels, options.fetchConnections, options.seconds);
+    if (!have("wrk")) {
+        std::printf("  skipped: wrk is needed (scripts/install-deps installs it)\n");
+        return;
+    }
+    const int lastPage = std::max(0, options.listedLevels / 100 - 1);
+    for (const char* list : {"list_new.php", "list_top.php"}) {
+        double first = 0;
+        for (int page : {0, lastPage}) {
+            const std::string path =
+                std::string("/apps/glidoras/") + list + "?need=" + std::to_string(page);
+            runWrk(options, port, 1, path);
+            const WrkFigures figures = runWrk(options, port, options.seconds, path);
+            if (!figures.ok) {
+                std::printf("  %s: wrk gave no figures\n", path.c_str());
+                continue;
+            }
+            if (page == 0) first = figures.requestsPerSecond;
+            std::printf("  %-40s %8.0f requests/s  p99 %7.2f ms  errors %ld", path.c_str(),
+                        figures.requestsPerSecond, figures.p99Ms, figures.bad);
+            if (page != 0 && first > 0)
+                std::printf("  (page 0 is %.2fx this)", first / figures.requestsPerSecond);
+            std::printf("\n");
+        }
+    }
+}
+
 struct WriteCounts {
     long uploads = 0;        ///< uploads answered 200
     long registrations = 0;  ///< registrations answered "success"
@@ -400,6 +450,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.uploadConnections = std::max(1, std::atoi(value.c_str()));
         } else if (flag == "--wrk-threads") {
             options.wrkThreads = std::max(1, std::atoi(value.c_str()));
+        } else if (flag == "--listed-levels") {
+            options.listedLevels = std::max(0, std::atoi(value.c_str()));
         } else {
             return std::nullopt;
         }
@@ -414,7 +466,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: bench_levelserver [--seconds N] [--db postgresql://...] "
-                     "[--fetch-connections N] [--upload-connections N] [--wrk-threads N]\n");
+                     "[--fetch-connections N] [--upload-connections N] [--wrk-threads N] "
+                     "[--listed-levels N]\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -428,6 +481,9 @@ int main(int argc, char** argv) {
     lr::levelserver::ServerConfig config;
     config.dataDir = dir;
     config.db = options->db;
+    // A tag per run keeps names apart when --db points at a database used before.
+    const std::string runTag = "b" + std::to_string(::getpid() % 100000);
+    seedListedLevels(config, runTag, options->listedLevels);
     std::int64_t revisionsBefore = 0;
     std::int64_t registrationsBefore = 0;
     {
@@ -446,8 +502,6 @@ int main(int argc, char** argv) {
         }
         std::printf("storage: %s\n", options->db.empty() ? ("SQLite in " + dir.string()).c_str()
                                                          : "PostgreSQL (--db)");
-        // A tag per run keeps names apart when --db points at a database used before.
-        const std::string runTag = "b" + std::to_string(::getpid() % 100000);
         const std::string text = levelText(60, 0);
         const auto first = upload(*client(server.port()), "bench01", text);
         if (!first || (first->status != 200 && first->status != 409)) {
@@ -456,6 +510,7 @@ int main(int argc, char** argv) {
         } else {
             if (first->status == 200) ++revisionsBefore;
             benchFetch(*options, dir, server.port(), text);
+            benchLists(*options, server.port());
             std::printf("uploads plus registrations, %d connections, %d s:\n",
                         options->uploadConnections, options->seconds);
             const WriteCounts counts = benchWrites(*options, server.port(), runTag);

@@ -95,6 +95,29 @@ TEST_P(ListTest, TheTopListOrdersByPlaysThenStars) {
     EXPECT_EQ(get(base() + "list_top.php?need=x")->status, 400);
 }
 
+// The top list's pages are kept for a second; what this server writes shows at once, what
+// another server sharing the database writes (here: the store, written past the routes)
+// shows once the second is over.
+TEST_P(ListTest, TopPagesShowThisServersWritesAtOnceAndOthersWithinASecond) {
+    const auto first = [&] {
+        const nlohmann::json page =
+            nlohmann::json::parse(get(base() + "list_top.php?need=0")->body);
+        return page["alldata"].empty() ? std::string()
+                                       : page["alldata"][0]["levelname"].get<std::string>();
+    };
+    publish("older");
+    publish("newer");
+    EXPECT_EQ(first(), "newer");
+    ASSERT_EQ(get("/totalplayed.php?levelname=older")->status, 200);
+    EXPECT_EQ(first(), "older");
+
+    ASSERT_TRUE(store().countPlay("newer"));
+    ASSERT_TRUE(store().countPlay("newer"));
+    EXPECT_EQ(first(), "older") << "kept for a second";
+    steadyMs_ += 1000;
+    EXPECT_EQ(first(), "newer");
+}
+
 TEST_P(ListTest, AMalformedPageNumberIs400) {
     const std::string list = base() + "list_new.php";
     for (const char* query :

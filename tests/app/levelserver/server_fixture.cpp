@@ -40,6 +40,7 @@ void ServerTest::SetUp() {
         if (!cluster) GTEST_SKIP() << "PostgreSQL tests skipped: " << PostgresCluster::whyNot();
         db_ = cluster->freshDatabase();
     }
+    beforeStart(defaultConfig());
     startServer(defaultConfig());
 }
 

@@ -44,6 +44,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Called with the storage's config before the first start, for a test that writes what
+    /// an older server left there.
+    virtual void beforeStart(const ServerConfig&) {}
+
     /// Starts (or restarts) the server with `config` on the fixture's storage.
     void startServer(ServerConfig config);
     void stopServer();
