@@ -4,7 +4,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
-#include "platform/services/ad_service.h"
 #include "platform/tween/tween_system.h"
 
 namespace lr {
@@ -12,7 +11,6 @@ namespace lr {
 void ensureGameSystems(Engine& engine) {
     if (!engine.system<PhysicsWorld>()) engine.addSystem(std::make_unique<PhysicsWorld>(engine));
     if (!engine.system<TweenSystem>()) engine.addSystem(std::make_unique<TweenSystem>(engine));
-    if (!engine.system<AdService>()) engine.addSystem(std::make_unique<AdService>());
 }
 
 }  // namespace lr

@@ -36,6 +36,10 @@ struct SavedKeys {
     static constexpr std::string_view MissionReachedKey = "Missionreached";
     /// 1 once the first-launch install postback got through.
     static constexpr std::string_view FirstLaunchSentKey = "FirstLaunchSent";
+    /// Runs ended by a crash, ever: the first few of a new player's show no interstitial.
+    static constexpr std::string_view RunsEndedKey = "Runsended";
+    /// 1 (or missing) while the player lets the game keep analytics events, 0 once turned off.
+    static constexpr std::string_view AnalyticsOnKey = "Analyticson";
 
     // Texts.
     static constexpr std::string_view BoardsKey = "Boards";               ///< "0"/"1" flags
@@ -58,7 +62,7 @@ struct SavedKeys {
     static constexpr std::string_view MissionZeroKey = "Zeromission";
 
     /// Every fixed key, for checks that walk them all.
-    static constexpr std::array<std::string_view, 25> kFixedKeys = {
+    static constexpr std::array<std::string_view, 27> kFixedKeys = {
         CoinsKey,
         LivesKey,
         KeysKey,
@@ -84,6 +88,8 @@ struct SavedKeys {
         MissionsCreatedKey,
         MissionZeroKey,
         MissionReachedKey,
+        RunsEndedKey,
+        AnalyticsOnKey,
     };
 
     static constexpr int kLivesWhenMissing = 3;

@@ -5,6 +5,7 @@
 #include "platform/physics/camera_ray.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/services/ad_sdks.h"
 
 namespace lr {
 
@@ -33,6 +34,7 @@ std::string CameraTap::nameAt(Engine& engine, glm::vec2 pixel, float maxDistance
 std::string CameraTap::pressedName(Engine& engine, float maxDistance) {
     const Input* input = engine.system<Input>();
     if (!input || !input->pointerPressed()) return {};
+    if (const AdSdks* ads = engine.system<AdSdks>(); ads && ads->showing()) return {};
     return nameAt(engine, input->pointerPosition(), maxDistance);
 }
 

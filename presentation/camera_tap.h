@@ -23,7 +23,8 @@ public:
     /// The name of the object under `pixel`, within `maxDistance` metres; empty when the ray
     /// meets nothing, or there is no camera or physics world.
     static std::string nameAt(Engine& engine, glm::vec2 pixel, float maxDistance);
-    /// nameAt() for a press of the primary pointer in this frame; empty without one.
+    /// nameAt() for a press of the primary pointer in this frame; empty without one, and
+    /// while an interstitial covers the scene (its buttons take the press).
     static std::string pressedName(Engine& engine, float maxDistance);
 };
 

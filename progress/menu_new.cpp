@@ -3,15 +3,16 @@
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/services/ad_service.h"
+#include "platform/services/url_opener.h"
 #include "platform/store/store_system.h"
 #include "presentation/bg_sound_manager.h"
 #include "presentation/camera_tap.h"
 #include "presentation/menu_objects.h"
 #include "progress/store_scroller.h"
 #include "progress/stored_progress.h"
-#include "progress/url_opener.h"
 #include "race/tarn_multi_manager.h"
+#include "services/ad_mediation_manager.h"
+#include "services/privacy_open.h"
 
 namespace lr {
 
@@ -87,6 +88,10 @@ void Menu_New::HandleTap(std::string_view name) {
         openMoreGames();
     } else if (name == "Straightcourse" && menuState_ == "menu") {
         engine().loadScene(kStraightCourseScene);
+    } else if (name == "PrivacyPolicy" && menuState_ == "sett") {
+        GameObject* button = engine().find("PrivacyPolicy");
+        if (auto* privacy = button ? button->getComponent<PrivacyOpen>() : nullptr)
+            privacy->OpenPP();
     }
 }
 
@@ -117,7 +122,7 @@ void Menu_New::openSelection() {
 
 void Menu_New::openSettings() {
     menuState_ = "sett";
-    if (auto* ads = engine().system<AdService>()) ads->showInterstitialIfReady();
+    if (AdMediationManager* ads = AdMediationManager::instance) ads->showInterstitial();
     setShown(blurBoard.get(), true);
     moveTo(settingsGroup.get(), {.x = 0.0f, .y = 0.0f, .time = 1, .ease = "easeOutExpo"});
 }

@@ -3,13 +3,13 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/services/ad_service.h"
 #include "platform/store/store_system.h"
 #include "runner/help_controller.h"
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/run_record.h"
+#include "services/ad_mediation_manager.h"
 
 namespace lr {
 namespace {
@@ -142,7 +142,10 @@ void Player::Restorecharacter() {
 void Player::Crash() {
     // Two obstacles can be hit in the same physics step; the run ends, and banks, once.
     if (Iscrashed) return;
-    if (AdService* ads = engine().system<AdService>()) ads->showInterstitialIfReady();
+    if (AdMediationManager* ads = AdMediationManager::instance) {
+        ads->noteRunEnded();
+        ads->showInterstitial();
+    }
     KeyValueStore& store = progressStore(engine());
     // A run that went on after a save-me crashes again: only the coins since are new.
     const int runCoins = Leveltarget::Mee ? Leveltarget::Mee->takeUnbankedCoins() : 0;

@@ -32,6 +32,7 @@
 #include "platform/render/window.h"
 #include "platform/render/window_input.h"
 #include "platform/render/window_system.h"
+#include "platform/services/file_analytics.h"
 #include "platform/store/data_folder_lock.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
@@ -121,6 +122,23 @@ void GameApp::logSeed() {
                                          : " (from --seed)"));
 }
 
+void GameApp::readConfig() {
+    config_ = ConfigFile::read(options_.config, engine_->log());
+    if (!options_.levelServer && !config_.levelServer.empty())
+        options_.levelServer = config_.levelServer;
+    if (!options_.raceServer && !config_.raceServer.empty())
+        options_.raceServer = config_.raceServer;
+    if (!options_.analyticsUrl && !config_.analyticsUrl.empty())
+        options_.analyticsUrl = config_.analyticsUrl;
+}
+
+void GameApp::addAnalytics() {
+    FileAnalyticsDef def;
+    def.folder = options_.dataDir / "analytics";
+    def.collectorUrl = options_.analyticsUrl.value_or("");
+    engine_->addSystem(std::make_unique<FileAnalytics>(*engine_, std::move(def)));
+}
+
 void GameApp::chooseBackends() {
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && !hasDisplay) {
@@ -155,6 +173,7 @@ void GameApp::addSystems() {
     engine_->addSystem(std::make_unique<HttpSystem>());
     connectLevelServer();
     addRaceBridge();
+    addAnalytics();
     engine_->addSystem(std::make_unique<AudioSystem>(
         *engine_, options_.headless ? AudioDevice::None : AudioDevice::Sdl));
     addDrawingSystems();
@@ -250,7 +269,12 @@ void GameApp::startFirstScene() {
     config.dev = options_.dev;
     config.levelServer = options_.levelServer.value_or("");
     config.raceServer = options_.raceServer.value_or("");
-    config.moreGamesAddress = ConfigFile::read(options_.config, engine_->log()).moreGamesUrl;
+    config.moreGamesAddress = config_.moreGamesUrl;
+    config.storePageAddress = config_.storePageUrl;
+    config.privacyAddress = config_.privacyUrl;
+    config.ads = {config_.adTestMode,     config_.adPrimaryKey,         config_.adInterstitialUnit,
+                  config_.adSecondaryKey, config_.adSecondaryPlacement, config_.postbackUrl,
+                  config_.engineAdKey};
     registerContent(*engine_, config);
     // A name nobody registered is a bad flag, not something to run with an empty world.
     if (options_.scene && !engine_->scenes().byName(*options_.scene)) {
@@ -435,6 +459,7 @@ void GameApp::printSummary() {
 int GameApp::run() {
     if (!openDataDir()) return refuseHeldFolder();
     logSeed();
+    readConfig();
     chooseBackends();
     addSystems();
     addBanner();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/game/config_file.h"
 #include "app/game/game_options.h"
 #include "platform/core/engine.h"
 #include "race/race_bridge.h"
@@ -45,6 +46,9 @@ private:
     bool openDataDir();
     int refuseHeldFolder();
     void logSeed();
+    /// Reads the configuration file; flags given on the command line win over it.
+    void readConfig();
+    void addAnalytics();
     /// One frame, then the start-up figure once a frame has shown something.
     void stepFrame(double seconds);
     void noteFirstContent();
@@ -70,6 +74,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     bool firstContentLogged_ = false;
     GameOptions options_;
+    ConfigFile config_;
     // Declared before the engine: the game's own bridge says goodbye to it before it closes.
     std::unique_ptr<raceserver::RaceHost> raceHost_;
     // The same for the level server: the engine's HTTP client ends its transfers first.

@@ -13,7 +13,8 @@ constexpr const char* kUsage =
     "usage: lanerider [--headless] [--scene NAME] [--autoplay] [--seconds N] [--seed N]\n"
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
-    "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n";
+    "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n"
+    "                 [--analytics-url URL]\n";
 
 // Smaller than any phone held either way; larger than any screen made.
 constexpr int kSmallestWindowSide = 200;
@@ -182,6 +183,14 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.level = *v;
+        } else if (flag == "--analytics-url") {
+            const std::string* v = value("an http(s):// address");
+            if (!v) return std::nullopt;
+            if (v->rfind("https://", 0) != 0 && v->rfind("http://", 0) != 0) {
+                error = "--analytics-url needs an http(s):// address, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.analyticsUrl = *v;
         } else if (flag == "--screenshot") {
             const std::string* v = value("a PNG file name");
             if (!v) return std::nullopt;

@@ -24,6 +24,8 @@ struct GameOptions {
     std::filesystem::path dataDir;
     std::optional<std::string> levelServer;
     std::optional<std::string> raceServer;
+    /// Where analytics events are POSTed in batches; unset: the configuration's, or none.
+    std::optional<std::string> analyticsUrl;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0;
     std::optional<int> benchFrames;

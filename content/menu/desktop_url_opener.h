@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/url_opener.h"
+#include "platform/services/url_opener.h"
 
 namespace lr {
 

@@ -1,6 +1,7 @@
 #include "content/menu/menu_services.h"
 
 #include "content/game_systems.h"
+#include "content/menu/desktop_share_sheet.h"
 #include "content/menu/desktop_url_opener.h"
 #include "platform/core/engine.h"
 #include "race/popup_manager.h"
@@ -11,6 +12,7 @@ namespace lr {
 void ensureMenuSystems(Engine& engine) {
     ensureGameSystems(engine);
     ensureUrlOpener(engine);
+    ensureShareSheet(engine);
 }
 
 void ensureMatchManager(Engine& engine) {

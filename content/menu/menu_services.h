@@ -4,8 +4,8 @@ namespace lr {
 
 class Engine;
 
-/// What every menu screen needs from the engine: physics for the tap rays, tweens, the
-/// advertising service and a URL opener. Adds whichever is missing.
+/// What every menu screen needs from the engine: physics for the tap rays, tweens, a URL
+/// opener and a share sheet. Adds whichever is missing.
 void ensureMenuSystems(Engine& engine);
 
 /// The match manager and the pop-up manager live for the whole process; the first menu

@@ -14,6 +14,7 @@
 #include "content/menu/rest_hider.h"
 #include "content/menu/scene_button.h"
 #include "content/prefabs/rider_looks.h"
+#include "content/services/service_objects.h"
 #include "content/track/run_art.h"
 #include "platform/core/engine.h"
 #include "platform/render/mesh_builder.h"
@@ -21,6 +22,9 @@
 #include "presentation/menu_objects.h"
 #include "progress/menu_new.h"
 #include "progress/menuanimchange.h"
+#include "services/dummy.h"
+#include "services/moregames_btn.h"
+#include "services/privacy_open.h"
 
 namespace lr {
 
@@ -227,19 +231,41 @@ void buildSelectionControls(Engine& engine, Menu_New& menu) {
                                   .scale = hidden});
 }
 
-void buildSettings(Engine& engine, Menu_New& menu, const std::string& moreGamesAddress) {
+/// PRIVACY opens the policy page; SHARE copies the game's page to the clipboard.
+void buildPrivacyAndShare(Engine& engine, GameObject& group, const ContentConfig& config) {
+    GameObject& privacy = w::button(engine, &group,
+                                    {.name = "PrivacyPolicy",
+                                     .label = "PRIVACY",
+                                     .at = {0.42f, -0.75f, 0},
+                                     .size = {0.76f, 0.3f},
+                                     .colour = kDark,
+                                     .labelSize = 0.13f});
+    privacy.addComponent<PrivacyOpen>().privacyAddress = config.privacyAddress;
+    GameObject& share = w::button(engine, &group,
+                                  {.name = "ShareGame",
+                                   .label = "SHARE",
+                                   .at = {-0.42f, -0.75f, 0},
+                                   .size = {0.76f, 0.3f},
+                                   .colour = kDark,
+                                   .labelSize = 0.13f});
+    share.addComponent<dummy>();
+}
+
+void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) {
+    const std::string& moreGamesAddress = config.moreGamesAddress;
     const MenuSprites& sprites = MenuSprites::get();
     GameObject& blur =
         w::panel(engine, nullptr, "blurBoard", {0, 0, 0.4f}, {12, 8}, {0.02f, 0.02f, 0.08f, 0.6f});
     menu.blurBoard = blur;
     // Waits above the screen until the settings button brings it down.
     GameObject& group = w::facing(engine, nullptr, "settingsGroup", {0, 10, 0.6f});
-    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.0f}, {0.12f, 0.1f, 0.25f, 1});
-    w::text(engine, &group, "settingsTitle", "SETTINGS", {0, 0.7f, -0.02f}, 0.26f, kWhite);
+    // Tall enough for its rows and still inside the view's 1.46 half-height.
+    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.6f}, {0.12f, 0.1f, 0.25f, 1});
+    w::text(engine, &group, "settingsTitle", "SETTINGS", {0, 1.0f, -0.02f}, 0.26f, kWhite);
     GameObject& sound = w::button(engine, &group,
                                   {.name = "Soundoff",
                                    .label = "MUSIC",
-                                   .at = {0, 0.2f, 0},
+                                   .at = {0, 0.55f, 0},
                                    .size = {1.6f, 0.4f},
                                    .colour = kCyan,
                                    .labelSize = 0.18f,
@@ -251,15 +277,17 @@ void buildSettings(Engine& engine, Menu_New& menu, const std::string& moreGamesA
         w::button(engine, &group,
                   {.name = "Moregames",
                    .label = "MORE GAMES",
-                   .at = {0, -0.3f, 0},
+                   .at = {0, -0.35f, 0},
                    .size = {1.6f, 0.4f},
                    .colour = kGreen,
-                   .labelSize = 0.18f});
+                   .labelSize = 0.18f})
+            .addComponent<moregamesBtn>();
     }
+    buildPrivacyAndShare(engine, group, config);
     w::button(engine, &group,
               {.name = "SettingsClose",
                .label = "CLOSE",
-               .at = {0, -0.8f, 0},
+               .at = {0, -1.1f, 0},
                .size = {1.0f, 0.32f},
                .colour = kPink,
                .labelSize = 0.16f});
@@ -273,6 +301,7 @@ void buildNoCash(Engine& engine) {
 void buildMenu(Engine& engine, const ContentConfig& config) {
     ensureMenuSystems(engine);
     ensureMatchManager(engine);
+    ensureServiceObjects(engine, config);
     w::buildRig(engine, {0.12f, 0.1f, 0.3f, 1}, {0.95f, 0.45f, 0.5f, 1});
     buildMenuBackdrop(engine, kFloorY);
     GameObject& controller = engine.createObject("Menu_New");
@@ -289,7 +318,7 @@ void buildMenu(Engine& engine, const ContentConfig& config) {
     buildTitle(engine, menu);
     buildCoinsAndPrice(engine, menu);
     buildSelectionControls(engine, menu);
-    buildSettings(engine, menu, config.moreGamesAddress);
+    buildSettings(engine, menu, config);
     buildNoCash(engine);
     if (config.autoplay) ensureMenuAutopilot(engine);
 }

@@ -8,6 +8,7 @@
 #include "content/prefabs/coin_prefabs.h"
 #include "content/prefabs/player_prefab.h"
 #include "content/run/run_tuning.h"
+#include "content/services/service_objects.h"
 #include "content/track/pickup_builder.h"
 #include "content/track/piece_builder.h"
 #include "content/track/run_art.h"
@@ -224,6 +225,7 @@ void storeLivesDefault(Engine& engine) {
 
 void buildRun(Engine& engine, const ContentConfig& config) {
     ensureGameSystems(engine);
+    ensureServiceObjects(engine, config);
     setUpPhysics(engine);
     buildCamera(engine);
     buildLight(engine);

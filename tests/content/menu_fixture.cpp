@@ -35,6 +35,8 @@ void MenuFixture::boot(bool autoplay) {
     engine->addSystem(std::make_unique<InterfaceSystem>(*engine));
     ContentConfig config;
     config.moreGamesAddress = moreGamesAddress;
+    config.storePageAddress = "https://example.org/lanerider";
+    config.privacyAddress = "https://example.org/privacy";
     config.autoplay = autoplay;
     registerContent(*engine, config);
 }

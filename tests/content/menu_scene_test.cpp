@@ -5,13 +5,13 @@
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/services/ad_service.h"
+#include "platform/services/share_sheet.h"
+#include "platform/services/url_opener.h"
 #include "presentation/bg_sound_manager.h"
 #include "presentation/menu_objects.h"
 #include "presentation/menu_sprite.h"
 #include "progress/boardupgrade.h"
 #include "progress/menu_new.h"
-#include "progress/url_opener.h"
 #include "tests/content/menu_fixture.h"
 
 namespace lr {
@@ -162,7 +162,8 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     openCarousel();
     tap("UpgradeSettings");
     EXPECT_EQ(menu().menuState(), "sett");
-    EXPECT_EQ(engine->system<AdService>()->interstitialRequests(), 1);
+    // The settings asked for an interstitial; a new player is spared it.
+    EXPECT_TRUE(engine->log().contains("AdMediationManager: no interstitial now: run 0"));
     seconds(1.1);
     EXPECT_NEAR(engine->find("settingsGroup")->transform().position().y, 0, 0.01f);
     tap("Soundoff");
@@ -196,6 +197,20 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     tap("Soundoff");
     EXPECT_EQ(store().getInt(SavedKeys::SoundMutedKey, -1), 0);
     EXPECT_FALSE(BGSoundManager::Instance(*engine).IsMuted());
+}
+
+TEST_F(MenuSceneTest, SettingsOpenThePrivacyPageAndShare) {
+    openCarousel();
+    tap("UpgradeSettings");
+    seconds(1.1);
+    tap("PrivacyPolicy");
+    ASSERT_EQ(engine->system<UrlOpener>()->opened().size(), 1u);
+    EXPECT_EQ(engine->system<UrlOpener>()->opened()[0], "https://example.org/privacy");
+    tap("ShareGame");
+    ASSERT_EQ(engine->system<ShareSheet>()->shared().size(), 1u);
+    EXPECT_NE(engine->system<ShareSheet>()->shared()[0].find("https://example.org/lanerider"),
+              std::string::npos);
+    EXPECT_TRUE(engine->log().contains("touched"));
 }
 
 TEST_F(MenuSceneTest, SplashGoesOnToTheMenuAfterFiveSecondsOrAtATap) {

@@ -138,6 +138,24 @@ TEST_P(MenuScreensTest, MenuScreensShowTheTitleCarouselAndSettings) {
     shoot("settings");
 }
 
+// A player past the first runs opens the settings: the house interstitial for the rider they
+// nearly afford covers the menu, its Close coming after 2 s.
+TEST_P(MenuScreensTest, AHouseInterstitialCoversTheMenuWithItsCard) {
+    store().setInt(SavedKeys::RunsEndedKey, 4);
+    store().setInt(SavedKeys::CoinsKey, 4000);
+    engine_->loadScene("Menu");
+    seconds(2.5);
+    tap("Menuplay");
+    seconds(2);
+    tap("UpgradeSettings");
+    seconds(0.5);
+    const Image& ad = shoot("house-interstitial");
+    constexpr Rgba8 kAdPink{255, 64, 153, 255};
+    EXPECT_GT(pixelsLike(ad, kAdPink, 0.15f, 0.45f), 2000) << "the card's band is not on screen";
+    seconds(2);
+    shoot("house-interstitial-closable");
+}
+
 TEST_P(MenuScreensTest, StoreShowsTheRowTheStallAndTheNoCashPopUp) {
     engine_->loadScene("Upgrade");
     seconds(2);

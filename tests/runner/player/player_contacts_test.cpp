@@ -167,12 +167,14 @@ TEST_F(RunTest, RunningIntoAnObstacleBanksTheCoinsOnceShowsGameOverAndFreezes) {
     EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), 47);
     EXPECT_TRUE(gameOver->activeSelf());
     EXPECT_EQ(engine.timeScale(), 0.0f);
-    EXPECT_EQ(ads.interstitialRequests(), 1);
+    EXPECT_EQ(ads.count("primary.show"), 1);
+    EXPECT_EQ(store().getInt(SavedKeys::RunsEndedKey), 1);
 
     p.Crash();
     runFor(5.0);
     EXPECT_EQ(store().getInt(SavedKeys::CoinsKey), 47) << "a run banks its coins once";
-    EXPECT_EQ(ads.interstitialRequests(), 1);
+    EXPECT_EQ(ads.count("primary.show"), 1);
+    EXPECT_EQ(store().getInt(SavedKeys::RunsEndedKey), 1);
     EXPECT_EQ(p.speed, kFirstSpeed) << "delayed calls hold while the game is frozen";
 }
 

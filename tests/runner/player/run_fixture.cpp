@@ -18,6 +18,7 @@
 #include "runner/leveltarget.h"
 #include "runner/player.h"
 #include "runner/run_record.h"
+#include "services/ad_mediation_manager.h"
 
 namespace lr::test {
 namespace {
@@ -93,7 +94,7 @@ GameObject& buildRider(Engine& engine) {
 RunTest::RunTest()
     : physics(engine.addSystem(std::make_unique<PhysicsWorld>(engine))),
       input(engine.addSystem(std::make_unique<Input>())),
-      ads(engine.addSystem(std::make_unique<AdService>())) {
+      ads(engine.addSystem(std::make_unique<ScriptedAdNetwork>())) {
     resetProcessState();
     physics.setGravity(Player::kGravity);
     engine.addSystem(std::make_unique<TweenSystem>(engine));
@@ -103,6 +104,7 @@ RunTest::RunTest()
     engine.prefabs().add("Player1", buildRider);
 
     Engine::BuildScope scope(engine);
+    engine.createObject("AdMediationManager").addComponent<AdMediationManager>();
     // Tiles one piece long, as the track lays them (a ray misses a box thousands of units
     // long far from its centre); their tops are at y = 0.
     for (int i = 0; i < kGroundTiles; ++i) {

@@ -10,7 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/physics/physics_world.h"
-#include "platform/services/ad_service.h"
+#include "platform/services/scripted_ad_network.h"
 #include "platform/store/key_value_store.h"
 
 namespace lr {
@@ -66,7 +66,7 @@ protected:
     Engine engine{7};
     PhysicsWorld& physics;
     Input& input;
-    AdService& ads;
+    ScriptedAdNetwork& ads;
     Leveltarget* hud = nullptr;
     GameObject* gameOver = nullptr;
     GameObject* coinText = nullptr;

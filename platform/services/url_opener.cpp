@@ -1,4 +1,4 @@
-#include "progress/url_opener.h"
+#include "platform/services/url_opener.h"
 
 #include "platform/core/log.h"
 
