@@ -12,6 +12,7 @@
 #include "progress/stored_progress.h"
 #include "race/tarn_multi_manager.h"
 #include "services/ad_mediation_manager.h"
+#include "services/analytics_singleton.h"
 #include "services/privacy_open.h"
 
 namespace lr {
@@ -52,6 +53,7 @@ void Menu_New::start() {
     if (GameObject* sound = engine().find("Soundoff"))
         putSprite(*sound, muted ? Mutetex : Unmutetex);
     showName(1);
+    showAnalyticsSwitch();
 }
 
 void Menu_New::update() {
@@ -88,6 +90,8 @@ void Menu_New::HandleTap(std::string_view name) {
         openMoreGames();
     } else if (name == "Straightcourse" && menuState_ == "menu") {
         engine().loadScene(kStraightCourseScene);
+    } else if (name == "AnalyticsSwitch" && menuState_ == "sett") {
+        toggleAnalytics();
     } else if (name == "PrivacyPolicy" && menuState_ == "sett") {
         GameObject* button = engine().find("PrivacyPolicy");
         if (auto* privacy = button ? button->getComponent<PrivacyOpen>() : nullptr)
@@ -169,6 +173,25 @@ void Menu_New::toggleMute(GameObject* button) {
     if (button) putSprite(*button, nowMuted ? Mutetex : Unmutetex);
     music.SetMute(nowMuted);
     store().setInt(SavedKeys::SoundMutedKey, nowMuted ? 1 : 0);
+}
+
+void Menu_New::toggleAnalytics() {
+    AnalyticsSingleton* analytics = AnalyticsSingleton::instance;
+    if (!analytics) {
+        log().write("Menu_New: no analytics in this program to switch");
+        return;
+    }
+    analytics->setCollection(!analytics->collection());
+    showAnalyticsSwitch();
+}
+
+void Menu_New::showAnalyticsSwitch() {
+    const AnalyticsSingleton* analytics = AnalyticsSingleton::instance;
+    GameObject* button = analyticsSwitch.get();
+    if (!button) return;
+    const bool on = analytics && analytics->collection();
+    Transform* label = button->transform().find("label");
+    showText(label ? &label->gameObject() : nullptr, on ? "ANALYTICS: ON" : "ANALYTICS: OFF");
 }
 
 void Menu_New::openMoreGames() {

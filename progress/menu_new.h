@@ -49,6 +49,8 @@ public:
         upgradeBack;
     Ref<GameObject> Chractername, Storegrp, Charcostgrp, Storecash, Charactercash;
     Ref<GameObject> settingsGroup;
+    /// The settings' analytics switch; its label says whether analytics are on.
+    Ref<GameObject> analyticsSwitch;
     MenuSprite Locktex, Unlocktex, Mutetex, Unmutetex;
     ClipHandle Menubg;
     /// The maker's page that "Moregames" opens: from the game's configuration file, checked
@@ -68,7 +70,7 @@ public:
 
     /// Acts on a tap on the object named `name`, as the screen in view allows: "Menuplay" on
     /// the title; "UpgradeSettings", "UpgradeBuy", "UpgradeNext", "UpgradePrevious" and
-    /// "upgradeBack" on the carousel; "SettingsClose" and "PrivacyPolicy" in the
+    /// "upgradeBack" on the carousel; "SettingsClose", "AnalyticsSwitch" and "PrivacyPolicy" in the
     /// settings; "Soundoff", "Storebar", "StoreClose" and "Moregames" anywhere. Other names do
     /// nothing. Confirming an owned rider starts a match, which loads another scene.
     void HandleTap(std::string_view name);
@@ -97,6 +99,9 @@ private:
     void step(int by);
     void toggleMute(GameObject* button);
     void openMoreGames();
+    /// The analytics switch: turns analytics off or on, and says which on its label.
+    void toggleAnalytics();
+    void showAnalyticsSwitch();
     void openOrCloseStorePanel(bool open);
     void goBackOneScreen();
     void showSelectMarkers(bool shown);

@@ -272,6 +272,14 @@ void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) 
                                    .spriteAt = {-0.55f, 0},
                                    .spriteSize = 0.32f});
     putSprite(sound, sprites.unmute);
+    // The label is set from the player's stored choice when the menu starts.
+    menu.analyticsSwitch = w::button(engine, &group,
+                                     {.name = "AnalyticsSwitch",
+                                      .label = "ANALYTICS: ON",
+                                      .at = {0, 0.1f, 0},
+                                      .size = {1.6f, 0.36f},
+                                      .colour = kDark,
+                                      .labelSize = 0.15f});
     // Without a page to open, a MORE GAMES button would be a promise nothing keeps.
     if (!moreGamesAddress.empty()) {
         w::button(engine, &group,

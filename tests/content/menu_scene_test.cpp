@@ -199,10 +199,15 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     EXPECT_FALSE(BGSoundManager::Instance(*engine).IsMuted());
 }
 
-TEST_F(MenuSceneTest, SettingsOpenThePrivacyPageAndShare) {
+TEST_F(MenuSceneTest, SettingsSwitchAnalyticsOffForGoodOpenThePrivacyPageAndShare) {
     openCarousel();
     tap("UpgradeSettings");
     seconds(1.1);
+    GameObject* label = &engine->find("AnalyticsSwitch")->transform().find("label")->gameObject();
+    EXPECT_EQ(menu_objects::textOf(label), "ANALYTICS: ON");
+    tap("AnalyticsSwitch");
+    EXPECT_EQ(store().getInt(SavedKeys::AnalyticsOnKey, -1), 0);
+    EXPECT_EQ(menu_objects::textOf(label), "ANALYTICS: OFF");
     tap("PrivacyPolicy");
     ASSERT_EQ(engine->system<UrlOpener>()->opened().size(), 1u);
     EXPECT_EQ(engine->system<UrlOpener>()->opened()[0], "https://example.org/privacy");
@@ -211,6 +216,11 @@ TEST_F(MenuSceneTest, SettingsOpenThePrivacyPageAndShare) {
     EXPECT_NE(engine->system<ShareSheet>()->shared()[0].find("https://example.org/lanerider"),
               std::string::npos);
     EXPECT_TRUE(engine->log().contains("touched"));
+
+    restart();
+    openCarousel();
+    label = &engine->find("AnalyticsSwitch")->transform().find("label")->gameObject();
+    EXPECT_EQ(menu_objects::textOf(label), "ANALYTICS: OFF") << "the choice outlives the game";
 }
 
 TEST_F(MenuSceneTest, SplashGoesOnToTheMenuAfterFiveSecondsOrAtATap) {
