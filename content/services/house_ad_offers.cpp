@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "content/scenes/level_menu_scene.h"
+#include "content/scenes/menu_scene.h"
+#include "content/scenes/straight_course_scene.h"
+#include "content/scenes/upgrade_scene.h"
 #include "content/services/ad_pacing.h"
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
@@ -58,7 +62,7 @@ std::vector<HouseAd> houseAdOffers(Engine& engine) {
         offers.push_back({name + " is nearly yours",
                           "Only " + std::to_string(rider->price - coins) +
                               " coins to go. A few more runs and " + name + " rides for you.",
-                          "SEE THE RIDERS", "Menu", kPink});
+                          "SEE THE RIDERS", kMenuSceneName, kPink});
     }
     const std::string boards = store.getText(SavedKeys::BoardsKey, SavedKeys::kOwnedWhenMissing);
     if (auto board = nearlyAffordable(Boardupgrade::boardPrices, boards, coins)) {
@@ -66,18 +70,18 @@ std::vector<HouseAd> houseAdOffers(Engine& engine) {
         offers.push_back({"The " + name + " board is within reach",
                           "You have " + std::to_string(coins) + " of its " +
                               std::to_string(board->price) + " coins.",
-                          "OPEN THE BOARD STORE", "Upgrade", kCyan});
+                          "OPEN THE BOARD STORE", kUpgradeSceneName, kCyan});
     }
     offers.push_back({"Today's daily challenge",
                       "One level a day, the same for every rider. How far can you take it?",
-                      "PLAY THE CHALLENGE", "LevelMenu", kGold});
+                      "PLAY THE CHALLENGE", kLevelMenuSceneName, kGold});
     offers.push_back({"The straight course",
                       "No turns, no mercy: a long straight street with new scenery every ride.",
-                      "RIDE IT", "StraightCourse", kGreen});
+                      "RIDE IT", kStraightCourseSceneName, kGreen});
     // Always there, so the network has something to show whatever the player owns.
     offers.push_back({"Power-ups that last",
                       "Every upgrade drops magnets, shields and rockets sooner on the street.",
-                      "SEE THE UPGRADES", "Upgrade", kCyan});
+                      "SEE THE UPGRADES", kUpgradeSceneName, kCyan});
     return offers;
 }
 
