@@ -1,5 +1,7 @@
 // Prints the cost of one frame of an empty scene with 1,000 updating components, per
-// component call, and the heap allocations a frame makes once it is going.
+// component call, and the heap allocations a frame makes once it is going; then the time to
+// destroy scenes of 5,000, 10,000 and 20,000 objects, which grows with their size alone when
+// a destroyed component is forgotten in constant time.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -22,6 +24,34 @@ public:
 private:
     float angle_ = 0;
 };
+
+/// Milliseconds to destroy `objects` objects of two components each and flush them.
+double teardownMs(int objects) {
+    lr::Engine engine;
+    std::vector<lr::GameObject*> made;
+    made.reserve(static_cast<std::size_t>(objects));
+    for (int i = 0; i < objects; ++i) {
+        lr::GameObject& o = engine.createObject("prop");
+        o.addComponent<Spinner>();
+        o.addComponent<Spinner>();
+        made.push_back(&o);
+    }
+    engine.frame(lr::Engine::kVirtualFrame);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (lr::GameObject* o : made) engine.destroy(*o);
+    engine.frame(lr::Engine::kVirtualFrame);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+        .count();
+}
+
+void printTeardowns() {
+    for (int objects : {5000, 10000, 20000}) {
+        double best = 1e30;
+        for (int run = 0; run < 3; ++run) best = std::min(best, teardownMs(objects));
+        std::printf("destroying %d objects of 2 components and flushing: %.2f ms (best of 3)\n",
+                    objects, best);
+    }
+}
 
 }  // namespace
 
@@ -53,5 +83,6 @@ int main() {
         median / callsPerFrame);
     std::printf("heap allocations per frame after warm-up: %.3f\n",
                 static_cast<double>(allocations) / kFrames);
+    printTeardowns();
     return 0;
 }

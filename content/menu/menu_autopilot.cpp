@@ -37,6 +37,7 @@ void MenuAutopilot::update() {
         scene_ = engine().activeScene();
         sceneSince_ = now;
         sceneGameSince_ = time().time;
+        letGo_ = false;
     }
     letGoAfterTheRide();
     if (now - sceneSince_ < kSettleSeconds || now - lastTapAt_ < kSettleSeconds) return;
@@ -53,9 +54,12 @@ void MenuAutopilot::update() {
 }
 
 void MenuAutopilot::letGoAfterTheRide() {
+    // Once a scene: the search walks every object, and a run holds thousands.
+    if (letGo_) return;
     const double riding = time().time - sceneGameSince_;
     if (riding < kRideSeconds) return;
     if (riding < kMissionRideSeconds && distanceMissionRiding()) return;
+    letGo_ = true;
     Autopilot* rider = engine().findObjectOfType<Autopilot>();
     if (!rider) return;
     rider->setEnabled(false);

@@ -47,6 +47,7 @@ private:
     double sceneGameSince_ = 0;
     double lastTapAt_ = -1e9;
     bool releasePending_ = false;
+    bool letGo_ = false;  ///< the ride of this scene was let go of (or had no autopilot)
 };
 
 /// Adds the autopilot once per process.

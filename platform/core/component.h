@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -163,6 +164,10 @@ private:
     bool enabledCalled_ = false;  ///< onEnable ran and onDisable has not yet
     bool destroyed_ = false;      ///< destroy requested; gone at the next flush
     std::uint64_t serial_ = 0;    ///< creation order: starts run in it
+    // Where the engine lists this component (its whole list, then each per-frame pass list),
+    // so forgetting one is a single store instead of a search through thousands.
+    std::uint32_t listSlot_ = 0;
+    std::array<std::uint32_t, 4> passSlots_{};
 };
 
 }  // namespace lr

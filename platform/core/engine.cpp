@@ -53,9 +53,12 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::componentAttached(Component& component) {
+    component.listSlot_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(&component);
     for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
-        if (component.frameCalls_ & (1u << pass)) frameLists_[pass].push_back(&component);
+        if (!(component.frameCalls_ & (1u << pass))) continue;
+        component.passSlots_[pass] = static_cast<std::uint32_t>(frameLists_[pass].size());
+        frameLists_[pass].push_back(&component);
     }
     component.serial_ = nextComponentSerial_++;
     if (buildDepth_ > 0) {
@@ -204,19 +207,32 @@ void Engine::destroyNow(GameObject& object) {
     componentsDirty_ = true;
 }
 
+namespace {
+
+void forgetSlot(std::vector<Component*>& list, std::uint32_t slot, const Component& c) {
+    if (slot < list.size() && list[slot] == &c) list[slot] = nullptr;
+}
+
+}  // namespace
+
 void Engine::forgetComponent(Component& c) {
     if (tearingDown_) return;
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    forgetSlot(components_, c.listSlot_, c);
     for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
-        if (!(c.frameCalls_ & (1u << pass))) continue;
-        auto& list = frameLists_[pass];
-        std::replace(list.begin(), list.end(), &c, static_cast<Component*>(nullptr));
+        if (c.frameCalls_ & (1u << pass)) forgetSlot(frameLists_[pass], c.passSlots_[pass], c);
     }
 }
 
 void Engine::compactComponents() {
     std::erase(components_, nullptr);
-    for (auto& list : frameLists_) std::erase(list, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->listSlot_ = static_cast<std::uint32_t>(i);
+    for (std::size_t pass = 0; pass < frameLists_.size(); ++pass) {
+        auto& list = frameLists_[pass];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->passSlots_[pass] = static_cast<std::uint32_t>(i);
+    }
     componentsDirty_ = false;
 }
 
