@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "editor/plyer_m_stright.h"
 #include "platform/core/engine.h"
@@ -18,12 +19,20 @@ namespace {
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr int kFingerId = 7;
 constexpr float kSwipePixels = 120.0f;
+/// A standing rider's middle above the ground, and how far down the ground is looked for.
+constexpr float kMiddleAbove = 2.1f;
+constexpr float kGroundReach = 8.0f;
 /// Rays at the rider's feet and chest: a bar to roll under shows only to the upper one.
 constexpr float kFeet = -1.4f;
 constexpr float kChest = 0.8f;
 /// Roll or jump this many seconds before the hazard: a swipe takes two frames, a roll 0.8 s.
 constexpr float kRollLead = 0.35f;
 constexpr float kJumpLead = 0.3f;
+/// Time to cross a lane on the way to the far one: what stands in it must be further off.
+constexpr float kCrossSeconds = 0.35f;
+/// Triggers looked past along one ray, and how far past each the look goes on.
+constexpr int kLookPast = 8;
+constexpr float kPastStep = 0.05f;
 /// How squarely a face must look back at the rider to count as a wall.
 constexpr float kWallFacing = -0.8f;
 
@@ -35,6 +44,33 @@ bool crashes(const GameObject& o) {
 /// pipe): not a crash, but the run would press against it.
 bool isWall(const RaycastHit& hit) {
     return !hit.collider->isTrigger() && hit.normal.z < kWallFacing;
+}
+
+/// The first thing down the ray that crashes or walls the rider in. A coin, a power-up or any
+/// other trigger the rider rides through is looked past, or it would hide what lies behind it.
+std::optional<RaycastHit> firstHazard(PhysicsWorld& world, glm::vec3 from, float reach) {
+    const std::uint32_t mask = ~(1u << PlyerMStright::kRiderLayer);
+    float travelled = 0;
+    for (int i = 0; i < kLookPast && travelled < reach; ++i) {
+        auto hit = world.raycast(from, {0, 0, 1}, reach - travelled, mask);
+        if (!hit) return std::nullopt;
+        if (crashes(*hit->gameObject) || isWall(*hit)) {
+            hit->distance += travelled;
+            return hit;
+        }
+        const float step = hit->distance + kPastStep;
+        travelled += step;
+        from.z += step;
+    }
+    return std::nullopt;
+}
+
+/// The height of the ground under `at`; without any in reach, where it would be under a rider
+/// standing at `at`.
+float groundBelow(PhysicsWorld& world, const glm::vec3& at) {
+    const std::uint32_t mask = ~(1u << PlyerMStright::kRiderLayer);
+    const auto hit = world.raycast(at, {0, -1, 0}, kGroundReach, mask, QueryTriggers::Ignore);
+    return hit ? at.y - hit->distance : at.y - kMiddleAbove;
 }
 
 }  // namespace
@@ -63,11 +99,13 @@ StraightAutopilot::LaneSight StraightAutopilot::look(const PlyerMStright& rider,
     PhysicsWorld* w = engine().system<PhysicsWorld>();
     if (!w) return sight;
     const glm::vec3 at = rider.bodyPosition();
-    const std::uint32_t mask = ~(1u << PlyerMStright::kRiderLayer);
+    // Heights are taken from the ground under the rider, not from its body, which may sit a
+    // little into the road after a landing and would then look under a bar.
+    const float middle = groundBelow(*w, at) + kMiddleAbove;
     for (float height : {kFeet, kChest}) {
-        const glm::vec3 from{laneX, at.y + height, at.z};
-        const auto hit = w->raycast(from, {0, 0, 1}, reach, mask);
-        if (!hit || !(crashes(*hit->gameObject) || isWall(*hit))) continue;
+        const std::optional<RaycastHit> hit =
+            firstHazard(*w, {laneX, middle + height, at.z}, reach);
+        if (!hit) continue;
         if (hit->distance < sight.distance) sight.distance = hit->distance;
         // Something at the feet cannot be rolled under; a roll gets under what it passes.
         if (height == kFeet && !hit->gameObject->compareTag("SlideObstacle"))
@@ -94,11 +132,15 @@ StraightAutopilot::Move StraightAutopilot::choose(const PlyerMStright& rider,
         (rider.steeringTarget() - PlyerMStright::kLeftBound) / PlyerMStright::kLaneStep));
     const LaneSight& here = lanes[static_cast<std::size_t>(std::clamp(lane, 0, 2))];
     if (here.distance == kFar) return Move::None;
-    // A neighbour clearly clearer than this lane: steer there.
+    // A lane clearly clearer than this one: steer a lane toward it. The far lane counts too,
+    // when the lane between leaves room to pass through it; a neighbour wins a tie.
     int best = lane;
-    for (int side : {-1, 1}) {
-        const int next = lane + side;
+    for (int next : {lane - 1, lane + 1, lane - 2, lane + 2}) {
         if (next < 0 || next > 2) continue;
+        const int between = (next + lane) / 2;
+        if (between != lane && between != next &&
+            lanes[static_cast<std::size_t>(between)].distance < speed * kCrossSeconds)
+            continue;
         if (lanes[static_cast<std::size_t>(next)].distance >
             lanes[static_cast<std::size_t>(best)].distance + 10.0f)
             best = next;
