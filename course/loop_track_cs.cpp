@@ -144,6 +144,15 @@ int LoopTrackCs::themeAt(float z) const {
     return -1;
 }
 
+float LoopTrackCs::intoSegment(float z) const {
+    for (int s = 0; s < 2; ++s) {
+        const float from = segmentPosition(s).z;
+        if (TrackGroup2[static_cast<std::size_t>(s)] && z >= from && z < from + segmentLength)
+            return z - from;
+    }
+    return -1;
+}
+
 void LoopTrackCs::placePowerUps() {
     const GameObject* rider = Player.get();
     if (!rider) return;

@@ -88,6 +88,8 @@ public:
     /// Moves the segment's theme `theme` onto it, whole again (the leapfrog's own step; tests
     /// and pictures use it to show a theme at once). The theme the segment showed stays put.
     void dress(int segment, int theme);
+    /// How far world z lies into the segment whose stretch holds it (0 to 1500), or -1.
+    float intoSegment(float z) const;
     /// Scatters done so far (tests and the summary).
     int scatters() const { return scatters_; }
     /// The rider this track made, or null.

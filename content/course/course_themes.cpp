@@ -144,8 +144,16 @@ constexpr glm::vec3 kBlockSize{5.0f, 5.0f, 4.0f};
 /// The bar a roll gets under: over a rolling rider, under a standing one's head.
 constexpr float kBarLow = 2.6f;
 constexpr float kBarHigh = 4.4f;
+/// Coin rows float above the rider's middle: lower, the ground probe straight down from its
+/// middle would meet the coins' triggers instead of the road and let the rider sink.
+constexpr float kCoinY = 3.2f;
 constexpr glm::vec3 kRampSize{5.0f, 3.0f, 12.0f};
 constexpr glm::vec3 kPadSize{5.0f, 0.2f, 12.0f};
+/// The road is deep and the roofs reach down into their blocks: a rider coming down fast from
+/// a booster flight sinks a step's worth into what it lands on, and through a thin slab the
+/// physics would push it out underneath.
+constexpr float kRoadDepth = 8.0f;
+constexpr float kRoofDepth = 1.5f;
 /// The road's colliders overlap the next segment's a little, so the rider never meets an edge.
 constexpr float kRoadOverlap = 10.0f;
 constexpr float kRoadWidth = 30.0f;
@@ -191,9 +199,8 @@ struct Builder {
 void Builder::ground() {
     const float length = LoopTrackCs::segmentLength + kRoadOverlap;
     const float mid = LoopTrackCs::segmentLength / 2;
-    GameObject& surface = parts.solidBox(root, "Road", p::kGround, p::kGroundLayer, {0, -0.5f, mid},
-                                         {kRoadWidth, 1, length}, road);
-    (void)surface;
+    parts.solidBox(root, "Road", p::kGround, p::kGroundLayer, {0, -kRoadDepth / 2, mid},
+                   {kRoadWidth, kRoadDepth, length}, road);
     for (float side : {-1.0f, 1.0f}) {
         box("Verge", {side * (kRoadWidth + kVergeWidth) / 2, -0.55f, mid}, {kVergeWidth, 1, length},
             verge);
@@ -204,8 +211,9 @@ void Builder::ground() {
 void Builder::blockAt(float x, float z) {
     parts.solidBox(root, "Block", "Obstacle", p::kObstacleLayer, {x, kBlockSize.y / 2, z},
                    kBlockSize, block);
-    parts.solidBox(root, "Roof", p::kGround, p::kGroundLayer, {x, kBlockSize.y + 0.15f, z},
-                   {kBlockSize.x + 0.2f, 0.3f, kBlockSize.z + 0.2f}, trim);
+    parts.solidBox(root, "Roof", p::kGround, p::kGroundLayer,
+                   {x, kBlockSize.y + 0.3f - kRoofDepth / 2, z},
+                   {kBlockSize.x + 0.2f, kRoofDepth, kBlockSize.z + 0.2f}, trim);
     // A band across the front, so the block reads as the theme's own thing from afar.
     box("Band", {x, kBlockSize.y * 0.6f, z - kBlockSize.z / 2 - 0.05f}, {kBlockSize.x, 0.8f, 0.1f},
         trim);
@@ -252,7 +260,7 @@ void Builder::coinRow(int freeLanes, float z) {
     for (int l = 0; l < 3; ++l) {
         if (!(freeLanes & (1 << l))) continue;
         const float x = kLaneXs[static_cast<std::size_t>(l)];
-        parts.coins(root, {x, 1.5f, z - 12}, {x, 1.5f, z + 12}, 5);
+        parts.coins(root, {x, kCoinY, z - 12}, {x, kCoinY, z + 12}, 5);
         return;  // one lane of coins a row: a line to follow, not a carpet
     }
 }
@@ -267,14 +275,36 @@ void Builder::row(Row r, float z) {
     if (r == Row::BoosterC) boosterAt(0, z);
 }
 
+/// The row after a ramp is where a rider flying off it comes down, in the centre lane and too
+/// high to roll: that row keeps the centre lane free and has no bar.
+Row landing(Row r) {
+    switch (r) {
+        case Row::Bar:
+            return Row::BlockLR;
+        case Row::BlockC:
+            return Row::BlockR;
+        case Row::BlockCR:
+            return Row::BlockR;
+        case Row::BlockLC:
+            return Row::BlockL;
+        default:
+            return r;
+    }
+}
+
+Row rowOf(const std::array<Row, kRows>& order, int i) {
+    const Row r = order[static_cast<std::size_t>(i)];
+    return i > 0 && order[static_cast<std::size_t>(i - 1)] == Row::RampC ? landing(r) : r;
+}
+
 void Builder::rows() {
     const auto& order = kRowsOf[static_cast<std::size_t>(&look - kLooks.data())];
     for (int i = 0; i < kRows; ++i) {
         const float z = kClearStart + kRowStep * static_cast<float>(i);
-        const Row r = order[static_cast<std::size_t>(i)];
+        const Row r = rowOf(order, i);
         row(r, z);
         // Coins midway to the next row, in a lane that row leaves free.
-        const Row next = i + 1 < kRows ? order[static_cast<std::size_t>(i + 1)] : Row::Bar;
+        const Row next = i + 1 < kRows ? rowOf(order, i + 1) : Row::Bar;
         coinRow(~blocked(next) & 7 & ~(r == Row::RampC ? 2 : 0), z + kRowStep / 2);
     }
 }

@@ -79,8 +79,7 @@ void wireCourseRider(LoopTrackCs& track, PlyerMStright& rider) {
         track.log().write("StraightCourse: crash in the " +
                           std::string(theme < 0 ? "unknown" : course_themes::name(theme)) +
                           " theme, lane x " + std::to_string(at.x) + ", " +
-                          std::to_string(at.z - track.TrackGroup2[0]->transform().position().z) +
-                          " into segment 0");
+                          std::to_string(track.intoSegment(at.z)) + " into its segment");
         if (previous) previous();
     };
     rider.hooks.continued = [previous = rider.hooks.continued] {
