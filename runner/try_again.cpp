@@ -54,13 +54,19 @@ void TryAgain::onGui() {
     const float w = static_cast<float>(Gui::screenWidth());
     const float h = static_cast<float>(Gui::screenHeight());
     if (w <= 0 || h <= 0) return;
-    labelStyle.fontSize = static_cast<int>(w / 15);
-    const float boxW = w / 2.5f, boxH = w / 10;
-    Gui::label({w / 2 - w / 4.5f, h / 2.65f, boxW, boxH}, distanceText_, labelStyle);
-    Gui::label({w / 2 - w / 4.5f, h / 2.45f, boxW, boxH}, coinsText_, labelStyle);
-    Gui::label({w / 2 - w / 5, h / 2, boxW, boxH}, totalText_, labelStyle);
-    // The best distance, which the page has not always shown, goes under the total.
-    Gui::label({w / 2 - w / 5, h / 2 + boxH, boxW, boxH}, bestText_, labelStyle);
+    // The figures' rows start where the page has always put the distance, a row apart: on a
+    // wide screen the old spacing (h/2.65, h/2.45) is smaller than the width-sized text and
+    // the figures were drawn over one another.
+    const float font = std::min(w / 15, h / kRowsPerHeight);
+    labelStyle.fontSize = static_cast<int>(font);
+    const float row = std::max(h / 2.45f - h / 2.65f, font * kRowSpacing);
+    const float boxW = w / 2.5f, top = h / 2.65f, left = w / 2 - w / 4.5f;
+    const std::string* rows[] = {&distanceText_, &coinsText_, &totalText_, &bestText_};
+    float y = top;
+    for (const std::string* text : rows) {
+        Gui::label({left, y, boxW, row}, *text, labelStyle);
+        y += row;
+    }
 }
 
 }  // namespace lr

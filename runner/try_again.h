@@ -28,6 +28,10 @@ public:
 /// going down lets the game run again.
 class TryAgain : public Component {
 public:
+    /// The figures' text is at most a sixteenth of the screen's height, rows 1.2 of it apart.
+    static constexpr float kRowsPerHeight = 16.0f;
+    static constexpr float kRowSpacing = 1.2f;
+
     /// How many times the page opened in this process.
     static inline int showedtimes = 0;
     /// Set by the editor scene; null leaves the page showing the stored coins alone.

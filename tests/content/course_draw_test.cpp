@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -9,6 +10,8 @@
 #include "editor/plyer_m_stright.h"
 #include "game/saved_keys.h"
 #include "platform/store/store_system.h"
+#include "platform/ui/interface_system.h"
+#include "runner/try_again.h"
 #include "tests/content/drawn_game.h"
 
 namespace lr {
@@ -54,16 +57,18 @@ TEST_P(CourseDrawTest, FiveThemesAPlayerTellsApart) {
     std::array<Look, course_themes::kCount> looks{};
     for (int k = 0; k < course_themes::kCount; ++k) {
         engine_->loadScene("StraightCourse");
-        engine_->frame(Engine::kVirtualFrame);
+        for (int i = 0; i < 3; ++i) engine_->frame(Engine::kVirtualFrame);
+        ASSERT_NE(LoopTrackCs::Mee, nullptr);
         LoopTrackCs& track = *LoopTrackCs::Mee;
         if (k != 0) {
             track.track1.themes[0]->transform().setPosition({0, 0, -100000});
             track.dress(0, k);
         }
         seconds(5.5);
-        const std::string name = "course_" + std::to_string(k) + "_" +
-                                 std::string(course_themes::name(k)) + "_" +
-                                 (portrait() ? "portrait" : "landscape");
+        std::string name = "course_" + std::to_string(k) + "_" +
+                           std::string(course_themes::name(k)) + "_" +
+                           (portrait() ? "portrait" : "landscape");
+        std::replace(name.begin(), name.end(), ' ', '_');
         looks[static_cast<std::size_t>(k)] = lookOf(shot(name));
     }
     for (int a = 0; a < course_themes::kCount; ++a) {
@@ -86,6 +91,20 @@ TEST_P(CourseDrawTest, TheTryAgainPageShowsOverTheCourse) {
     const Image& picture =
         shot(std::string("course_try_again_") + (portrait() ? "portrait" : "landscape"));
     EXPECT_FALSE(picture.empty());
+    // The figures stand in rows that do not run into one another, at both shapes.
+    const TryAgain& page = *engine_->find("TryAgain")->getComponent<TryAgain>();
+    const InterfaceSystem& ui = *engine_->system<InterfaceSystem>();
+    const std::string texts[] = {" DISTANCE " + std::to_string(page.thisDistance), " COINS 0",
+                                 " TOTAL " + std::to_string(page.totalCoins),
+                                 " BEST " + std::to_string(page.bestDistance)};
+    float below = 0;
+    for (const std::string& text : texts) {
+        const GuiItem* item = ui.findItem(text);
+        ASSERT_NE(item, nullptr) << text;
+        EXPECT_GE(item->rect.y, below) << text;
+        EXPECT_GE(item->rect.height, static_cast<float>(page.labelStyle.fontSize)) << text;
+        below = item->rect.y + item->rect.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CourseDrawTest,
