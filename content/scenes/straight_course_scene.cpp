@@ -36,6 +36,8 @@ constexpr glm::vec3 kShieldRail{0.3f, 0.3f, 8.0f};
 constexpr float kShieldRailX = 3.0f;
 /// The horizon: hills at the end of the fog, kept ahead of the rider.
 constexpr float kHorizonAhead = 480.0f;
+constexpr float kHillLow = 10.0f;
+constexpr float kHillRise = 14.0f;
 
 void setUpPhysics(Engine& engine) {
     PhysicsWorld& physics = *engine.system<PhysicsWorld>();
@@ -48,10 +50,12 @@ void buildHorizon(Engine& engine) {
     GameObject& aj = engine.createObject("AJ");
     aj.addComponent<KeepAhead>().ahead = kHorizonAhead;
     auto hills = RunArt::flat({0.35f, 0.38f, 0.45f, 1}, "Horizon");
-    for (int i = -4; i <= 4; ++i) {
-        const float h = 30.0f + 18.0f * static_cast<float>((i * i * 7) % 5);
-        straight_track::drawnBox(engine, "Hill", {static_cast<float>(i) * 90.0f, h / 2 - 5, 0},
-                                 {100, h, 40}, hills, &aj);
+    // A low, unbroken range at the end of the fog: it takes the theme's fog colour and closes
+    // the view where the road fades out.
+    for (int i = -5; i <= 5; ++i) {
+        const float h = kHillLow + kHillRise * static_cast<float>((i * i * 7) % 5) / 4.0f;
+        straight_track::drawnBox(engine, "Hill", {static_cast<float>(i) * 110.0f, h / 2 - 2, 0},
+                                 {130, h, 40}, hills, &aj);
     }
 }
 
