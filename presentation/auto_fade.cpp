@@ -49,6 +49,10 @@ void AutoFade::LoadLevelByIndex(Engine& engine, int index, float aFadeOutTime, f
     fade.begin(aFadeOutTime, aFadeInTime, aColor);
 }
 
+void AutoFade::fadeToScene(Engine& engine, std::string_view name) {
+    LoadLevelByName(engine, name, kSceneFadeSeconds, kSceneFadeSeconds, {0, 0, 0, 1});
+}
+
 void AutoFade::begin(float aFadeOutTime, float aFadeInTime, const glm::vec4& aColor) {
     fading = true;
     startRoutine("Fade", Fade(aFadeOutTime, aFadeInTime, aColor));

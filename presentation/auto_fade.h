@@ -31,6 +31,9 @@ public:
     static void LoadLevelByIndex(Engine& engine, int index, float aFadeOutTime, float aFadeInTime,
                                  const glm::vec4& aColor);
     static bool IsFading();
+    /// The game's own change of scene: to black and back, kSceneFadeSeconds each way.
+    static constexpr float kSceneFadeSeconds = 0.35f;
+    static void fadeToScene(Engine& engine, std::string_view name);
 
     Material fadeMaterial;
     std::string targetSceneName;

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/gui.h"
+#include "presentation/auto_fade.h"
 
 namespace lr {
 
@@ -25,7 +26,7 @@ void LevelEndPanel::pressReplay() {
     if (replay) {
         replay();
     } else {
-        engine().loadScene(engine().activeScene());
+        AutoFade::fadeToScene(engine(), engine().activeScene());
     }
 }
 
@@ -51,7 +52,7 @@ void LevelEndPanel::onGui() {
     const float y = h * 0.72f;
     if (Gui::button({w / 2 - gap / 2 - bw, y, bw, bh}, kHomeCaption, buttonStyle)) {
         engine().setTimeScale(1);
-        engine().loadScene(homeScene);
+        AutoFade::fadeToScene(engine(), homeScene);
     }
     if (Gui::button({w / 2 + gap / 2, y, bw, bh}, kReplayCaption, buttonStyle)) pressReplay();
 }

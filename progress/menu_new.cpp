@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/services/url_opener.h"
 #include "platform/store/store_system.h"
+#include "presentation/auto_fade.h"
 #include "presentation/bg_sound_manager.h"
 #include "presentation/camera_tap.h"
 #include "presentation/menu_objects.h"
@@ -89,7 +90,7 @@ void Menu_New::HandleTap(std::string_view name) {
     } else if (name == "Moregames") {
         openMoreGames();
     } else if (name == "Straightcourse" && menuState_ == "menu") {
-        engine().loadScene(kStraightCourseScene);
+        AutoFade::fadeToScene(engine(), kStraightCourseScene);
     } else if (name == "AnalyticsSwitch" && menuState_ == "sett") {
         toggleAnalytics();
     } else if (name == "PrivacyPolicy" && menuState_ == "sett") {

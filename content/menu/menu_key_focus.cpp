@@ -5,13 +5,13 @@
 #include <limits>
 #include <tuple>
 
-#include "content/menu/press_feedback.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/gui.h"
 #include "presentation/camera_tap.h"
+#include "presentation/on_mouse_down_effect.h"
 
 namespace lr {
 namespace {
@@ -64,9 +64,9 @@ bool MenuKeyFocus::showing(const GameObject& button, glm::vec2& centre) {
 
 void MenuKeyFocus::collectShown() {
     shown_.clear();
-    std::vector<PressFeedback*> buttons;
+    std::vector<OnMouseDownEffect*> buttons;
     engine().findObjectsOfType(buttons);
-    for (PressFeedback* b : buttons) {
+    for (OnMouseDownEffect* b : buttons) {
         glm::vec2 centre;
         if (showing(b->gameObject(), centre)) shown_.push_back({&b->gameObject(), centre});
     }

@@ -2,7 +2,6 @@
 
 #include "content/menu/menu_camera_fit.h"
 #include "content/menu/menu_key_focus.h"
-#include "content/menu/press_feedback.h"
 #include "content/menu/rest_hider.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
@@ -15,6 +14,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/render/texture_builder.h"
 #include "presentation/menu_sprite.h"
+#include "presentation/on_mouse_down_effect.h"
 
 namespace lr::menu_widgets {
 
@@ -97,7 +97,7 @@ GameObject& button(Engine& engine, GameObject* parent, const ButtonDef& def) {
     auto slab = MeshBuilder::roundedBox({def.size.x, def.size.y, 0.1f}, 0.04f);
     root.addComponent<MeshRenderer>(slab, blended(def.colour, "button", true));
     root.addComponent<BoxCollider>().setSize({def.size.x, def.size.y, 0.1f});
-    root.addComponent<PressFeedback>();
+    root.addComponent<OnMouseDownEffect>();
     const float labelShift = def.spriteSize > 0 && !def.label.empty() ? def.spriteSize * 0.5f : 0;
     if (def.spriteSize > 0) {
         GameObject& face =

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "presentation/auto_fade.h"
 #include "presentation/camera_tap.h"
 
 namespace lr {
@@ -14,7 +15,7 @@ constexpr float kTapReach = 100;
 void SceneButton::update() {
     if (transform().lossyScale().x < 0.5f) return;
     if (CameraTap::pressedName(engine(), kTapReach) == gameObject().name())
-        engine().loadScene(scene);
+        AutoFade::fadeToScene(engine(), scene);
 }
 
 }  // namespace lr

@@ -20,6 +20,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "presentation/menu_objects.h"
+#include "presentation/pingpong.h"
 #include "progress/menu_new.h"
 #include "progress/menuanimchange.h"
 #include "services/dummy.h"
@@ -147,6 +148,11 @@ void buildTitle(Engine& engine, Menu_New& menu) {
                .colour = kCyan,
                .labelSize = 0.17f});
     buildLevelsButton(engine, *menu.menuPlay);
+    // PLAY's caption breathes, so the first thing to tap stands out; the button itself keeps
+    // still for its press feedback and the screen's own motion.
+    for (Transform* child : menu.menuPlay->transform().children()) {
+        if (child->gameObject().name() == "label") child->gameObject().addComponent<Pingpong>();
+    }
     // Under the title, so it goes and comes back with it.
     GameObject& tagline = w::panel(engine, &title, "Fblogin", {0, -0.62f, 0.02f}, {2.5f, 0.3f},
                                    {0.05f, 0.05f, 0.12f, 0.8f});
