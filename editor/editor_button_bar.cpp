@@ -49,7 +49,7 @@ void EditorButtonBar::back() {
 
 void EditorButtonBar::update() {
     const Input* input = engine().system<Input>();
-    if (!input || !input->keyPressed(Key::Escape) || MainView::nowinTestMode) return;
+    if (!input || !input->backPressed() || MainView::nowinTestMode) return;
     if (RTController::selectedObject) {
         RTController::selectedObject.reset();
     } else {

@@ -14,6 +14,8 @@ BGSoundManager& BGSoundManager::Instance(Engine& engine) {
 void BGSoundManager::awake() {
     instance_ = this;
     if (!gameObject().getComponent<AudioSource>()) gameObject().addComponent<AudioSource>();
+    // The player sets the music's level apart from the effects'.
+    source().setBus(AudioBus::Music);
     engine().dontDestroyOnLoad(gameObject());
 }
 

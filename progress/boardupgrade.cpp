@@ -93,7 +93,7 @@ void Boardupgrade::runOpeningTweens() {
 void Boardupgrade::update() {
     const std::string tapped = CameraTap::pressedName(engine(), kTapReach);
     if (!tapped.empty()) HandleStoreTap(tapped);
-    if (const Input* input = engine().system<Input>(); input && input->keyPressed(Key::Escape))
+    if (const Input* input = engine().system<Input>(); input && input->backPressed())
         HandleStoreTap(stallOpen_ ? "Close" : "Back");
     glideRow();
 }

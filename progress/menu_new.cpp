@@ -9,6 +9,7 @@
 #include "presentation/bg_sound_manager.h"
 #include "presentation/camera_tap.h"
 #include "presentation/menu_objects.h"
+#include "progress/settings_page.h"
 #include "progress/store_scroller.h"
 #include "progress/stored_progress.h"
 #include "race/tarn_multi_manager.h"
@@ -58,9 +59,16 @@ void Menu_New::start() {
 }
 
 void Menu_New::update() {
+    // The settings page covers the menu: taps and keys are its own until it closes.
+    if (SettingsPage::mee && SettingsPage::mee->isOpen()) {
+        const Input* input = engine().system<Input>();
+        if (input && input->backPressed() && !SettingsPage::mee->waitingForKey())
+            SettingsPage::mee->close();
+        return;
+    }
     const std::string tapped = CameraTap::pressedName(engine(), kTapReach);
     if (!tapped.empty()) HandleTap(tapped);
-    if (const Input* input = engine().system<Input>(); input && input->keyPressed(Key::Escape))
+    if (const Input* input = engine().system<Input>(); input && input->backPressed())
         goBackOneScreen();
     if (menuState_ == "selChar") {
         showText(Storecash.get(), std::to_string(coinsShown_));
@@ -79,6 +87,8 @@ void Menu_New::HandleTap(std::string_view name) {
         step(+1);
     } else if (name == "UpgradePrevious" && menuState_ == "selChar") {
         step(-1);
+    } else if (name == "Settingsmore" && menuState_ == "sett") {
+        if (SettingsPage::mee) SettingsPage::mee->open();
     } else if (name == "SettingsClose" && menuState_ == "sett") {
         closeSettings();
     } else if (name == "upgradeBack" && menuState_ == "selChar") {

@@ -70,9 +70,10 @@ public:
 
     /// Acts on a tap on the object named `name`, as the screen in view allows: "Menuplay" on
     /// the title; "UpgradeSettings", "UpgradeBuy", "UpgradeNext", "UpgradePrevious" and
-    /// "upgradeBack" on the carousel; "SettingsClose", "AnalyticsSwitch" and "PrivacyPolicy" in the
-    /// settings; "Soundoff", "Storebar", "StoreClose" and "Moregames" anywhere. Other names do
-    /// nothing. Confirming an owned rider starts a match, which loads another scene.
+    /// "upgradeBack" on the carousel; "Settingsmore" (the settings page), "SettingsClose",
+    /// "AnalyticsSwitch" and "PrivacyPolicy" in the settings; "Soundoff", "Storebar",
+    /// "StoreClose" and "Moregames" anywhere. Other names do nothing. Confirming an owned rider
+    /// starts a match, which loads another scene.
     void HandleTap(std::string_view name);
     /// Shows the buy button locked or owned and the price of rider `n` (1 to 10). An `n`
     /// outside is a log line and changes nothing.

@@ -77,22 +77,26 @@ void Leveltarget::update() {
     if (Issavemeopen) countDown();
 }
 
-// On a desktop P or Escape does what the pause button and Resume do; on the result page
-// Enter rides again and Escape goes home, unless the arrow keys have put the focus on a
+// On a desktop the pause key (P unless the player chose another), Escape or a controller's
+// Start does what the pause button and Resume do; on the result page Enter (or A) rides
+// again and Escape (or B) goes home, unless the arrow keys have put the focus on a
 // button, which Enter then presses instead.
 void Leveltarget::pauseByKey() {
     const Input* input = engine().system<Input>();
     if (!input) return;
     if (resultsShown()) {
         const InterfaceSystem* ui = engine().system<InterfaceSystem>();
-        if (input->keyPressed(Key::Escape)) {
+        if (input->backPressed()) {
             GoHome();
-        } else if (input->keyPressed(Key::Enter) && !(ui && ui->focusedItem())) {
+        } else if (input->confirmPressed() && !(ui && ui->focusedItem())) {
             ReplayRun();
         }
         return;
     }
-    if (!(input->keyPressed(Key::P) || input->keyPressed(Key::Escape))) return;
+    // A controller pulled out mid-run leaves the rider unsteered: hold the run for its
+    // player, as a pause they asked for would.
+    const bool unplugged = input->controllerRemoved() && !(Pauseobj && Pauseobj->activeSelf());
+    if (!input->pausePressed() && !unplugged) return;
     if (Pauseobj && Pauseobj->activeSelf()) {
         Resume();
     } else if (engine().timeScale() != 0) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/saved_keys.h"
+#include "game/swipe_sensitivity.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/store_system.h"
@@ -56,7 +57,8 @@ void Player::readSwipes() {
     const Touch& touch = input->touches().front();
     const auto beyondThreshold = [this] {
         const glm::vec2 d = Touchnow - Touchstart;
-        return std::abs(d.x) > kSwipeThreshold || std::abs(d.y) > kSwipeThreshold;
+        const float threshold = SwipeSensitivity::threshold(kSwipeThreshold);
+        return std::abs(d.x) > threshold || std::abs(d.y) > threshold;
     };
     switch (touch.phase) {
         case TouchPhase::Began:

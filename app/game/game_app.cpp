@@ -23,11 +23,13 @@
 #include "levels/level_server_address.h"
 #include "levels/owner_token.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/input/input.h"
 #include "platform/net/http_system.h"
 #include "platform/render/frame_bench.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/null_renderer.h"
+#include "platform/render/resolution_governor.h"
 #include "platform/render/screenshot_taker.h"
 #include "platform/render/window.h"
 #include "platform/render/window_input.h"
@@ -36,6 +38,7 @@
 #include "platform/store/data_folder_lock.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
+#include "progress/desktop_settings.h"
 #include "race/race_bridge.h"
 #include "runner/mission_record.h"
 #include "runner/run_record.h"
@@ -81,7 +84,9 @@ bool GameApp::openDataDir() {
     folderLock_ = std::make_unique<DataFolderLock>(options_.dataDir);
     if (folderLock_->state() == DataFolderLock::State::HeldElsewhere) return false;
     // Only the copy that holds the folder writes its log.
-    engine_->log().setFile(options_.dataDir / "lanerider.log");
+    if (options_.logDir != options_.dataDir)
+        std::filesystem::create_directories(options_.logDir, ec);
+    engine_->log().setFile(options_.logDir / "lanerider.log");
     if (folderLock_->state() == DataFolderLock::State::Unavailable) {
         engine_->log().write("lanerider: " + folderLock_->why() +
                              "; nothing keeps a second copy of the game off this folder");
@@ -167,7 +172,12 @@ void GameApp::addSystems() {
     // applies them and before sound looks whether the game is paused.
     if (window_) engine_->addSystem(std::make_unique<WindowSystem>(*engine_, *window_));
     Input& input = engine_->addSystem(std::make_unique<Input>());
-    if (window_) windowInput_ = std::make_unique<WindowInput>(*window_, input);
+    if (window_) {
+        windowInput_ = std::make_unique<WindowInput>(*window_, input, engine_->log());
+        // A pad SDL does not know yet can be described in a file beside the configuration.
+        windowInput_->controllers().addMappings(options_.config.parent_path() /
+                                                "gamecontrollerdb.txt");
+    }
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
     engine_->addSystem(std::make_unique<HttpSystem>());
@@ -177,6 +187,12 @@ void GameApp::addSystems() {
     engine_->addSystem(std::make_unique<AudioSystem>(
         *engine_, options_.headless ? AudioDevice::None : AudioDevice::Sdl));
     addDrawingSystems();
+    pacer_ = &engine_->addSystem(std::make_unique<FramePacer>());
+    if (window_) governor_ = &engine_->addSystem(std::make_unique<ResolutionGovernor>(renderer_));
+    // The player's settings apply before the first scene shows; a --window flag wins over the
+    // stored size for this run only.
+    DesktopSettings& settings = DesktopSettings::Instance(*engine_);
+    if (options_.window && window_) settings.holdWindow(*options_.window);
 }
 
 void GameApp::addRaceBridge() {
@@ -364,14 +380,25 @@ int GameApp::runHeadless() {
 
 int GameApp::runWindowed() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto begin = Clock::now();
+    const auto secondsAt = [&](Clock::time_point t) {
+        return std::chrono::duration<double>(t - begin).count();
+    };
+    auto last = begin;
     while (!window_->closeRequested()) {
         if (options_.seconds && engine_->time().unscaledTime >= *options_.seconds) break;
         const auto now = Clock::now();
+        pacer_->frameStarted(secondsAt(now));
         stepFrame(std::chrono::duration<double>(now - last).count());
         last = now;
-        std::this_thread::sleep_until(now +
-                                      (window_->hasFocus() ? kShortestFrame : kUnfocusedFrame));
+        const auto worked = Clock::now();
+        // The frame's own work, before any wait: what the 3D view's scale is chosen by.
+        if (governor_) governor_->noteFrame(std::chrono::duration<double>(worked - now).count());
+        const auto floor = now + (window_->hasFocus() ? kShortestFrame : kUnfocusedFrame);
+        const auto capped =
+            worked + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(pacer_->waitBefore(secondsAt(worked))));
+        std::this_thread::sleep_until(std::max(floor, capped));
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 namespace lr {
 
 class DataFolderLock;
+class FramePacer;
+class ResolutionGovernor;
 namespace raceserver {
 class RaceHost;
 }
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<WindowInput> windowInput_;
     RenderSystem* renderer_ = nullptr;
     ScreenshotTaker* screenshot_ = nullptr;
+    FramePacer* pacer_ = nullptr;
+    ResolutionGovernor* governor_ = nullptr;
 };
 
 }  // namespace lr

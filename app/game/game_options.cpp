@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "lanerider_version.h"
+
 namespace lr {
 namespace {
 
@@ -14,7 +16,8 @@ constexpr const char* kUsage =
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
     "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n"
-    "                 [--analytics-url URL]\n";
+    "                 [--analytics-url URL] [--version] [--help]\n"
+    "The flags are described in lanerider(6).\n";
 
 // Smaller than any phone held either way; larger than any screen made.
 constexpr int kSmallestWindowSide = 200;
@@ -85,10 +88,21 @@ std::filesystem::path defaultDataDir() {
     return "lanerider-data";
 }
 
+std::filesystem::path defaultStateDir() {
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "lanerider";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "state" / "lanerider";
+    }
+    return "lanerider-data";
+}
+
 std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args,
                                             std::string& error, std::string& help) {
     GameOptions o;
     o.dataDir = defaultDataDir();
+    o.logDir = defaultStateDir();
     o.config = defaultConfigFile();
     bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -160,6 +174,7 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.dataDir = *v;
+            o.logDir = *v;
         } else if (flag == "--level-server") {
             const std::string* v = value("a URL");
             if (!v) return std::nullopt;
@@ -206,6 +221,9 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
             o.benchFrames = n;
         } else if (flag == "--help" || flag == "-h") {
             help = kUsage;
+            return std::nullopt;
+        } else if (flag == "--version") {
+            help = "lanerider " LANERIDER_VERSION "\n";
             return std::nullopt;
         } else {
             error = "unknown flag \"" + flag + "\"\n" + kUsage;

@@ -22,6 +22,8 @@ struct GameOptions {
     /// Unset: the app seeds from the clock, so no two launches ride the same street.
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;
+    /// Where the log goes: $XDG_STATE_HOME/lanerider, or the --data-dir when one is given.
+    std::filesystem::path logDir;
     std::optional<std::string> levelServer;
     std::optional<std::string> raceServer;
     /// Where analytics events are POSTed in batches; unset: the configuration's, or none.
@@ -38,7 +40,8 @@ struct GameOptions {
 };
 
 /// Parses argv. On a bad flag it returns nothing and fills `error` with a line naming the
-/// flag and what was expected; `--help` returns nothing with an empty error and fills `help`.
+/// flag and what was expected; `--help` and `--version` return nothing with an empty error and
+/// fill `help` with what to print.
 std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args,
                                             std::string& error, std::string& help);
 
@@ -53,5 +56,7 @@ bool splitHostPort(const std::string& text, std::string& host, std::uint16_t& po
 
 /// $XDG_DATA_HOME/lanerider, else ~/.local/share/lanerider, else ./lanerider-data.
 std::filesystem::path defaultDataDir();
+/// $XDG_STATE_HOME/lanerider, else ~/.local/state/lanerider, else ./lanerider-data.
+std::filesystem::path defaultStateDir();
 
 }  // namespace lr

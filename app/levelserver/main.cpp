@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -13,14 +14,19 @@
 #include "app/levelserver/level_server.h"
 #include "app/levelserver/server_config.h"
 #include "app/levelserver/server_log.h"
+#include "lanerider_version.h"
 
 using lr::levelserver::LevelServer;
 using lr::levelserver::ServerLog;
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        std::fputs("lanerider-levelserver " LANERIDER_VERSION "\n", stdout);
+        return 0;
+    }
     std::string error;
-    const auto config =
-        lr::levelserver::parseServerConfig(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto config = lr::levelserver::parseServerConfig(args, error);
     if (!config && error.empty()) {
         std::fputs(lr::levelserver::usage().c_str(), stdout);
         return 0;

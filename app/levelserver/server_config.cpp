@@ -139,7 +139,8 @@ std::string usage() {
            "  --request-timeout S       a request must arrive whole within this (default 10)\n"
            "  --behind-proxy            take X-Real-IP from a proxy on loopback as the address\n"
            "  --threads N               event loops, one thread each (default 8)\n"
-           "  --no-access-log           no line per request\n";
+           "  --no-access-log           no line per request\n"
+           "  --version, --help\n";
 }
 
 std::optional<ServerConfig> parseServerConfig(const std::vector<std::string>& args,

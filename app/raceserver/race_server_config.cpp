@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "lanerider_version.h"
+
 namespace lr::raceserver {
 namespace {
 
@@ -45,7 +47,7 @@ std::string usage() {
 }
 
 std::string versionLine() {
-    return "lanerider-raceserver 0.1.0 (ENet protocol 1)\n";
+    return "lanerider-raceserver " LANERIDER_VERSION " (ENet protocol 1)\n";
 }
 
 std::optional<RaceServerConfig> parseRaceServerConfig(const std::vector<std::string>& args,

@@ -12,6 +12,7 @@
 #include "platform/ui/gui.h"
 #include "presentation/camera_tap.h"
 #include "presentation/on_mouse_down_effect.h"
+#include "progress/settings_page.h"
 
 namespace lr {
 namespace {
@@ -114,18 +115,23 @@ void MenuKeyFocus::update() {
         input->injectPointerUp(input->pointerPosition());
         releasePending_ = false;
     }
+    // The settings page is drawn over the buttons and walks its own.
+    if (SettingsPage::mee && SettingsPage::mee->isOpen()) {
+        focused_.reset();
+        return;
+    }
     const std::pair<Key, glm::vec2> ways[] = {
         {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
     const bool asked = std::any_of(std::begin(ways), std::end(ways),
-                                   [&](const auto& w) { return input->keyPressed(w.first); });
+                                   [&](const auto& w) { return input->directionPressed(w.first); });
     if (!asked && !focused_) return;
     collectShown();
     if (focused_ && std::none_of(shown_.begin(), shown_.end(),
                                  [&](const Shown& s) { return s.object == focused_.get(); }))
         focused_.reset();
     for (const auto& [key, way] : ways)
-        if (input->keyPressed(key)) move(way);
-    if (focused_ && input->keyPressed(Key::Enter)) tapFocused();
+        if (input->directionPressed(key)) move(way);
+    if (focused_ && input->confirmPressed()) tapFocused();
 }
 
 void MenuKeyFocus::onGui() {

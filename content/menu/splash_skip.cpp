@@ -8,7 +8,7 @@ namespace lr {
 void SplashSkip::update() {
     const Input* input = engine().system<Input>();
     if (skipped_ || !input) return;
-    if (input->pointerPressed() || input->keyPressed(Key::Enter)) {
+    if (input->pointerPressed() || input->confirmPressed()) {
         skipped_ = true;
         engine().loadScene(1);
     }

@@ -23,6 +23,7 @@
 #include "presentation/pingpong.h"
 #include "progress/menu_new.h"
 #include "progress/menuanimchange.h"
+#include "progress/settings_page.h"
 #include "services/dummy.h"
 #include "services/moregames_btn.h"
 #include "services/privacy_open.h"
@@ -286,6 +287,15 @@ void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) 
                                       .size = {1.6f, 0.36f},
                                       .colour = kDark,
                                       .labelSize = 0.15f});
+    // Volumes, display, keys: everything a desktop player expects to set, on its own page.
+    // It shares the bottom row with CLOSE: the panel has no height left for another row.
+    w::button(engine, &group,
+              {.name = "Settingsmore",
+               .label = "ALL SETTINGS",
+               .at = {-0.3f, -1.1f, 0},
+               .size = {1.0f, 0.32f},
+               .colour = kCyan,
+               .labelSize = 0.12f});
     // Without a page to open, a MORE GAMES button would be a promise nothing keeps.
     if (!moreGamesAddress.empty()) {
         w::button(engine, &group,
@@ -301,11 +311,12 @@ void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) 
     w::button(engine, &group,
               {.name = "SettingsClose",
                .label = "CLOSE",
-               .at = {0, -1.1f, 0},
-               .size = {1.0f, 0.32f},
+               .at = {0.55f, -1.1f, 0},
+               .size = {0.5f, 0.32f},
                .colour = kPink,
                .labelSize = 0.16f});
     menu.settingsGroup = group;
+    engine.createObject("SettingsPage").addComponent<SettingsPage>();
 }
 
 void buildNoCash(Engine& engine) {

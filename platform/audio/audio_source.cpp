@@ -53,9 +53,14 @@ void AudioSource::setMute(bool mute) {
     applyGain();
 }
 
+void AudioSource::setBus(AudioBus bus) {
+    bus_ = bus;
+    applyGain();
+}
+
 float AudioSource::gainOf(const Voice& voice) {
     if (mute_ || !registeredWith_ || !registeredWith_->audible()) return 0.0f;
-    return volume_ * voice.scale;
+    return volume_ * voice.scale * registeredWith_->busVolume(bus_);
 }
 
 void AudioSource::applyGain() {

@@ -12,6 +12,9 @@ namespace lr {
 
 class AudioSystem;
 
+/// Which of the player's two volume settings a source answers to.
+enum class AudioBus { Effects, Music };
+
 /// Plays clips on its object: one main clip (play/pause/stop, looping or once) and any number
 /// of one-shots mixed over it. Playback time is real time on the engine's clock (it runs on
 /// while the game is frozen at time scale 0, and stands still while the window has lost
@@ -35,6 +38,9 @@ public:
     bool mute() const { return mute_; }
     /// When set before the object wakes, the clip starts by itself.
     bool playOnAwake = false;
+    /// Effects unless told otherwise; the music player puts its source on the music bus.
+    void setBus(AudioBus bus);
+    AudioBus bus() const { return bus_; }
 
     /// Plays the main clip from its start, or, when the source is paused, resumes it where it
     /// stopped. Without a clip it logs and does nothing.
@@ -84,6 +90,7 @@ private:
     float volume_ = 1.0f;
     bool loop_ = false;
     bool mute_ = false;
+    AudioBus bus_ = AudioBus::Effects;
     bool paused_ = false;
     bool warnedNoSystem_ = false;
     AudioSystem* registeredWith_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/audio/audio_listener.h"
@@ -33,6 +34,12 @@ NullAudioBackend* AudioSystem::nullBackend() {
 bool AudioSystem::audible() const {
     return std::any_of(listeners_.begin(), listeners_.end(),
                        [](const AudioListener* l) { return l->isActiveAndEnabled(); });
+}
+
+void AudioSystem::setBusVolume(AudioBus bus, float level) {
+    busVolumes_[static_cast<std::size_t>(bus)] =
+        std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 1.0f;
+    for (AudioSource* s : sources_) s->applyGain();
 }
 
 void AudioSystem::beginFrame() {

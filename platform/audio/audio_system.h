@@ -1,15 +1,16 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine_system.h"
 
 namespace lr {
 
 class Engine;
-class AudioSource;
 class AudioListener;
 class NullAudioBackend;
 
@@ -34,6 +35,9 @@ public:
     NullAudioBackend* nullBackend();
     /// Some AudioListener is enabled and active.
     bool audible() const;
+    /// The player's level for a bus, 0..1 (clamped), applied at once to every voice on it.
+    void setBusVolume(AudioBus bus, float level);
+    float busVolume(AudioBus bus) const { return busVolumes_[static_cast<std::size_t>(bus)]; }
 
     void beginFrame() override;
     void endFrame() override;
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
+    std::array<float, 2> busVolumes_{1.0f, 1.0f};
     bool wasAudible_ = false;
     bool devicePaused_ = false;
     bool warnedNoListener_ = false;

@@ -9,19 +9,33 @@ bool isEndPhase(TouchPhase p) {
     return p == TouchPhase::Ended || p == TouchPhase::Canceled;
 }
 
-// The swipe each key stands for; zero for keys that are not swipes.
-glm::vec2 swipeDirection(Key key) {
+// The swipe a controller's button makes: its stick or D-pad that way, A up (jump), B down.
+glm::vec2 padSwipe(Key key) {
     switch (key) {
-        case Key::Left:
+        case Key::PadLeft:
+            return {-1, 0};
+        case Key::PadRight:
+            return {1, 0};
+        case Key::PadUp:
+        case Key::PadA:
+            return {0, 1};
+        case Key::PadDown:
+        case Key::PadB:
+            return {0, -1};
+        default:
+            return {0, 0};
+    }
+}
+
+// W A S D, the keyboard's second set of moves.
+glm::vec2 letterSwipe(Key key) {
+    switch (key) {
         case Key::A:
             return {-1, 0};
-        case Key::Right:
         case Key::D:
             return {1, 0};
-        case Key::Up:
         case Key::W:
             return {0, 1};
-        case Key::Down:
         case Key::S:
             return {0, -1};
         default:
@@ -67,8 +81,52 @@ void Input::injectTilt(glm::vec3 acceleration) {
     queue_.push_back(e);
 }
 
+glm::vec2 Input::swipeDirection(Key key) const {
+    if (!isKeyboardKey(key)) return padSwipe(key);
+    if (key == bindings_.left) return {-1, 0};
+    if (key == bindings_.right) return {1, 0};
+    if (key == bindings_.jump) return {0, 1};
+    if (key == bindings_.slide) return {0, -1};
+    // A letter the player bound to something else (pause) does only that.
+    return bindings_.binds(key) ? glm::vec2(0, 0) : letterSwipe(key);
+}
+
+bool Input::directionPressed(Key arrow) const {
+    switch (arrow) {
+        case Key::Left:
+            return keyPressed(Key::Left) || keyPressed(Key::PadLeft);
+        case Key::Right:
+            return keyPressed(Key::Right) || keyPressed(Key::PadRight);
+        case Key::Up:
+            return keyPressed(Key::Up) || keyPressed(Key::PadUp);
+        case Key::Down:
+            return keyPressed(Key::Down) || keyPressed(Key::PadDown);
+        default:
+            return false;
+    }
+}
+
+bool Input::pausePressed() const {
+    return keyPressed(bindings_.pause) || keyPressed(Key::Escape) || keyPressed(Key::PadStart);
+}
+
+std::optional<Key> Input::keyboardKeyPressed() const {
+    for (int i = 0; i < static_cast<int>(kFirstPadKey); ++i) {
+        if (keys_[static_cast<std::size_t>(i)].pressed) return static_cast<Key>(i);
+    }
+    return std::nullopt;
+}
+
+void Input::injectControllerChange(bool added, int plugged) {
+    Event e{Event::Kind::Controller};
+    e.down = added;
+    e.fingerId = plugged;
+    queue_.push_back(e);
+}
+
 void Input::beginFrame() {
     pointerPressed_ = pointerReleased_ = pointerChanged_ = false;
+    controllerRemoved_ = false;
     for (KeyState& k : keys_) k.pressed = k.released = false;
     std::erase_if(fingers_, [](const Finger& f) { return isEndPhase(f.phase); });
     for (Finger& f : fingers_) {
@@ -145,6 +203,10 @@ bool Input::apply(const Event& e) {
         }
         case Event::Kind::Tilt:
             tilt_ = e.tilt;
+            return true;
+        case Event::Kind::Controller:
+            controllers_ = e.fingerId;
+            if (!e.down) controllerRemoved_ = true;
             return true;
     }
     return true;

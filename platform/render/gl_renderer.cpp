@@ -57,16 +57,71 @@ glm::ivec2 GlRenderer::surfacePixels() const {
     return window_.drawableSize();
 }
 
+GlRenderer::SmallTarget::~SmallTarget() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+}
+
+bool GlRenderer::bindSmallTarget(glm::ivec2 pixels) {
+    if (small_.pixels != pixels || !small_.framebuffer) {
+        if (!small_.framebuffer) glGenFramebuffers(1, &small_.framebuffer);
+        if (!small_.depth) glGenRenderbuffers(1, &small_.depth);
+        if (!small_.colour) small_.colour = makeGlTexture();
+        glBindTexture(GL_TEXTURE_2D, small_.colour.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.x, pixels.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindRenderbuffer(GL_RENDERBUFFER, small_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pixels.x, pixels.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, small_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               small_.colour.id(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  small_.depth);
+        small_.pixels = pixels;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            engine().log().write("GlRenderer: no off-screen target; the 3D view stays full size");
+            setSceneScale(1.0f);
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, small_.framebuffer);
+    return true;
+}
+
 void GlRenderer::beginDrawing() {
     ++frame_;
     currentMaterial_ = nullptr;
     currentProgram_ = nullptr;
     const glm::ivec2 s = surfacePixels();
     glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, s.x, s.y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::ivec2 scene = scenePixels();
+    small_.bound = scene != s && bindSmallTarget(scene);
+    if (small_.bound) {
+        glViewport(0, 0, scene.x, scene.y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+void GlRenderer::finishScene() {
+    if (!small_.bound) return;
+    const glm::ivec2 s = surfacePixels();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, small_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, small_.pixels.x, small_.pixels.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, s.x, s.y);
+    small_.bound = false;
+    checkErrors("stretching the 3D view");
 }
 
 void GlRenderer::drawCamera(const Camera& camera, const CameraView& view,

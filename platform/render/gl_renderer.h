@@ -42,6 +42,7 @@ public:
 
 protected:
     void beginDrawing() override;
+    void finishScene() override;
     void drawCamera(const Camera& camera, const CameraView& view,
                     const DrawCollector& lists) override;
     void drawQuad(const glm::vec4& colour) override;
@@ -70,6 +71,9 @@ private:
     void drawSky(const Camera& camera);
     void checkErrors(const char* where);
     void purgeUnused();
+    /// Binds a target of `pixels` for a scene drawn below full size, making it when the size
+    /// changed; false (drawing then goes to the window) when the driver refuses one.
+    bool bindSmallTarget(glm::ivec2 pixels);
 
     Window& window_;
     std::vector<GlSceneProgram> programs_;  ///< by SceneShading::index()
@@ -94,6 +98,16 @@ private:
     SceneLight cameraLight_;
     Fog cameraFog_;
     int glErrors_ = 0;
+
+    struct SmallTarget {
+        GLuint framebuffer = 0;
+        GlTexture colour;
+        GLuint depth = 0;
+        glm::ivec2 pixels{0, 0};
+        bool bound = false;
+        ~SmallTarget();
+    };
+    SmallTarget small_;
 };
 
 }  // namespace lr

@@ -47,7 +47,7 @@ void RenderSystem::render() {
     if (stats_.cameras.size() < cameraCount) stats_.cameras.resize(cameraCount);
     beginDrawing();
 
-    const glm::vec2 surface(surfacePixels());
+    const glm::vec2 surface(scenePixels());
     for (std::size_t i = 0; i < cameraCount; ++i) {
         const Camera& camera = *collector_.cameras()[i];
         CameraStats& s = stats_.cameras[i];
@@ -75,6 +75,17 @@ void RenderSystem::render() {
         drawCamera(camera, view, collector_);
     }
     stats_.cameras.resize(cameraCount);
+    finishScene();
+}
+
+void RenderSystem::setSceneScale(float scale) {
+    sceneScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 1.0f) : 1.0f;
+}
+
+glm::ivec2 RenderSystem::scenePixels() const {
+    const glm::ivec2 surface = surfacePixels();
+    if (sceneScale_ >= 1.0f) return surface;
+    return glm::max(glm::ivec2(glm::round(glm::vec2(surface) * sceneScale_)), glm::ivec2(1));
 }
 
 void RenderSystem::drawFullscreenQuad(const glm::vec4& colour) {

@@ -55,6 +55,14 @@ public:
     /// (the null renderer).
     virtual bool readPixels(Image& /*out*/) { return false; }
 
+    /// The 3D view is drawn at this share of the surface's pixels on each side (0.5 to 1),
+    /// then stretched over it; the interface is always drawn at full size. A slow machine
+    /// keeps its frame rate this way.
+    void setSceneScale(float scale);
+    float sceneScale() const { return sceneScale_; }
+    /// The pixels the 3D view is drawn into: the surface at the scene scale.
+    glm::ivec2 scenePixels() const;
+
     const FrameStats& stats() const { return stats_; }
     /// Whether the drawable was drawn by any camera in the last frame. For tests.
     bool wasDrawn(const Drawable& drawable) const;
@@ -63,6 +71,8 @@ public:
 
 protected:
     virtual void beginDrawing() {}
+    /// After every camera: a renderer that drew the scene small stretches it over the surface.
+    virtual void finishScene() {}
     virtual void drawCamera(const Camera& camera, const CameraView& view,
                             const DrawCollector& lists) = 0;
     virtual void drawQuad(const glm::vec4& colour) = 0;
@@ -75,6 +85,7 @@ private:
     DrawCollector collector_;
     FrameStats stats_;
     std::vector<const Drawable*> drawn_;
+    float sceneScale_ = 1.0f;
 };
 
 }  // namespace lr

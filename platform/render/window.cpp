@@ -80,6 +80,11 @@ void Window::setFullscreen(bool fullscreen) {
     }
 }
 
+void Window::setSize(glm::ivec2 points) {
+    if (points.x <= 0 || points.y <= 0 || points == size()) return;
+    SDL_SetWindowSize(window_, points.x, points.y);
+}
+
 int Window::addEventListener(EventListener listener) {
     listeners_.push_back({nextListenerId_, std::move(listener)});
     return nextListenerId_++;

@@ -48,6 +48,8 @@ public:
     glm::ivec2 drawableSize() const;
 
     void setFullscreen(bool fullscreen);
+    /// The windowed size in screen points; a full-screen window takes it when it goes back.
+    void setSize(glm::ivec2 points);
     bool fullscreen() const { return fullscreen_; }
     bool hasFocus() const { return focused_; }
     /// Set once the user asked to close the window (or SDL_QUIT arrived).

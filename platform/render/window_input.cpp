@@ -11,7 +11,20 @@ namespace lr {
 
 namespace {
 
+// The letters and digits the game has no fixed use for, so a player may bind them.
+std::optional<Key> letterOrDigitFor(SDL_Keycode code) {
+    static constexpr Key kLetters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G,
+                                       Key::H, Key::I, Key::J, Key::K, Key::L, Key::M, Key::N,
+                                       Key::O, Key::P, Key::Q, Key::R, Key::S, Key::T, Key::U,
+                                       Key::V, Key::W, Key::X, Key::Y, Key::Z};
+    if (code >= SDLK_a && code <= SDLK_z) return kLetters[code - SDLK_a];
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    return std::nullopt;
+}
+
 std::optional<Key> keyFor(SDL_Keycode code) {
+    if (const auto k = letterOrDigitFor(code)) return k;
     switch (code) {
         case SDLK_LEFT:
             return Key::Left;
@@ -21,14 +34,6 @@ std::optional<Key> keyFor(SDL_Keycode code) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_d:
-            return Key::D;
-        case SDLK_w:
-            return Key::W;
-        case SDLK_s:
-            return Key::S;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:
@@ -44,10 +49,18 @@ std::optional<Key> keyFor(SDL_Keycode code) {
             return Key::F11;
         case SDLK_LALT:
             return Key::LeftAlt;
-        case SDLK_p:
-            return Key::P;
-        case SDLK_m:
-            return Key::M;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_RALT:
+            return Key::RightAlt;
         default:
             return std::nullopt;
     }
@@ -55,7 +68,8 @@ std::optional<Key> keyFor(SDL_Keycode code) {
 
 }  // namespace
 
-WindowInput::WindowInput(Window& window, Input& input) : window_(window), input_(input) {
+WindowInput::WindowInput(Window& window, Input& input, Log& log)
+    : window_(window), input_(input), controllers_(std::make_unique<ControllerInput>(input, log)) {
     input_.setScreenSize(window_.drawableSize());
     listenerId_ = window_.addEventListener([this](const SDL_Event& e) { handle(e); });
     openAccelerometer();
@@ -165,6 +179,13 @@ void WindowInput::handle(const SDL_Event& event) {
                                     event.sensor.data[2]);
                 input_.injectTilt(-ms2 / SDL_STANDARD_GRAVITY);
             }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            controllers_->handle(event);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -15,6 +15,7 @@ public:
     ~WindowSystem() override;
 
     void beginFrame() override;
+    Window& window() { return window_; }
 
 private:
     Engine& engine_;

@@ -65,8 +65,8 @@ void GuiFocus::beginFrame(std::span<const GuiItem> drawn, const Input* input, bo
     const std::pair<Key, glm::vec2> ways[] = {
         {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
     for (const auto& [key, way] : ways)
-        if (input->keyPressed(key)) move(drawn, way);
-    pressed_ = focused_ != 0 && input->keyPressed(Key::Enter);
+        if (input->directionPressed(key)) move(drawn, way);
+    pressed_ = focused_ != 0 && input->confirmPressed();
 }
 
 }  // namespace lr

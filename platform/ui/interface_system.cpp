@@ -85,7 +85,8 @@ glm::ivec2 InterfaceSystem::screenSize() const {
 
 void InterfaceSystem::interfacePass() {
     GuiContext::Current current(context_);
-    const bool keysAreOurs = keysAreOurs_ ? keysAreOurs_() : engine_.timeScale() == 0;
+    const bool keysAreOurs =
+        keysClaimed_ || (keysAreOurs_ ? keysAreOurs_() : engine_.timeScale() == 0);
     focus_.beginFrame(lastPass(), engine_.system<Input>(), keysAreOurs);
     for (int pass = 0; pass < passes_; ++pass) runPass(pass);
     if (windowLink_) windowLink_->setTextInputWanted(wantsText_);

@@ -89,6 +89,10 @@ public:
     /// the panels over it; at other times the keys steer the game. A test or a screen with
     /// rules of its own may set another.
     void setKeysAreOurs(std::function<bool()> rule) { keysAreOurs_ = std::move(rule); }
+    /// A page that owns the whole screen (settings) takes the keys whatever the rule says,
+    /// until it lets them go.
+    void claimKeys(bool claimed) { keysClaimed_ = claimed; }
+    bool keysClaimed() const { return keysClaimed_; }
 
     /// The system whose pass is running; null outside interface passes.
     static InterfaceSystem* active() { return active_; }
@@ -141,6 +145,7 @@ private:
     std::vector<std::string> rejected_;
     GuiFocus focus_;
     std::function<bool()> keysAreOurs_;
+    bool keysClaimed_ = false;
 
     static InterfaceSystem* active_;
     static std::vector<InterfaceSystem*> live_;  ///< in the order made; engines may overlap

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/random.h"
+
+#include <gtest/gtest.h>
 
 namespace lr {
 namespace {

@@ -48,8 +48,8 @@ protected:
     PhysicsTest();
 
     /// A static box collider.
-    GameObject& staticBox(const std::string& name, const glm::vec3& position,
-                          const glm::vec3& size, bool trigger = false, int layer = 0);
+    GameObject& staticBox(const std::string& name, const glm::vec3& position, const glm::vec3& size,
+                          bool trigger = false, int layer = 0);
     /// A dynamic body with a box collider of `size` (mass 1).
     Rigidbody& dynamicBox(const std::string& name, const glm::vec3& position,
                           const glm::vec3& size = glm::vec3(1.0f), int layer = 0);

@@ -42,7 +42,7 @@ protected:
         engine_.addSystem(std::make_unique<WindowSystem>(engine_, *window_));
         input_ = &engine_.addSystem(std::make_unique<Input>());
         audio_ = &engine_.addSystem(std::make_unique<AudioSystem>(engine_));
-        windowInput_ = std::make_unique<WindowInput>(*window_, *input_);
+        windowInput_ = std::make_unique<WindowInput>(*window_, *input_, engine_.log());
     }
     void TearDown() override { windowInput_.reset(); }
 
@@ -180,6 +180,52 @@ TEST_F(WindowTest, MouseAndFingersArriveInPixelsFromTheBottomLeft) {
     EXPECT_EQ(t.back().fingerId, 1);
     EXPECT_EQ(t.back().phase, TouchPhase::Began);
     EXPECT_EQ(windowInput_->fingersDown(), 2);
+}
+
+// Pushed onto SDL's queue, the events take the path a real pad's take: the window polls
+// them, the controller layer turns them into the Pad keys.
+TEST_F(WindowTest, ControllerButtonsAndTheStickArriveAsPadKeysAndAnUnplugIsTold) {
+    const auto button = [&](Uint8 which, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = which;
+        push(e);
+    };
+    const auto stickX = [&](Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        e.caxis.value = value;
+        push(e);
+    };
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    frame();
+    EXPECT_TRUE(input_->keyPressed(Key::PadA));
+    EXPECT_TRUE(input_->confirmPressed());
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    button(SDL_CONTROLLER_BUTTON_START, true);
+    frame();
+    EXPECT_TRUE(input_->pausePressed());
+
+    stickX(-30000);
+    frame();
+    EXPECT_TRUE(input_->directionPressed(Key::Left)) << "a stick pushed left";
+    stickX(-12000);  // between the two thresholds: still held
+    frame();
+    EXPECT_TRUE(input_->keyHeld(Key::PadLeft));
+    stickX(2000);
+    frame();
+    EXPECT_FALSE(input_->keyHeld(Key::PadLeft)) << "let go near the middle";
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 42;
+    push(removed);
+    frame();
+    EXPECT_TRUE(input_->controllerRemoved());
+    frame();
+    EXPECT_FALSE(input_->controllerRemoved()) << "told for one frame";
+    EXPECT_FALSE(input_->keyHeld(Key::PadStart)) << "what the pad held is let go";
 }
 
 }  // namespace

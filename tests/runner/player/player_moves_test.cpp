@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/swipe_sensitivity.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/rigidbody.h"
 #include "runner/leveltarget.h"
@@ -255,6 +256,53 @@ TEST_P(DistanceTest, DistanceStartsAtAHundredPerRiderNumberAboveTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riders, DistanceTest, ::testing::Values(1, 2, 3));
+
+// --- The player's keys and sensitivity --------------------------------------------------------
+
+TEST_F(RunTest, ReboundKeysMoveTheRiderAndTheKeysTheyReplacedNoLonger) {
+    Player& p = spawnRider();
+    skipIntro();
+    input.setBindings(
+        {.left = Key::J, .right = Key::L, .jump = Key::W, .slide = Key::S, .pause = Key::Q});
+    swipe(Key::Left);
+    EXPECT_EQ(p.Index, 1) << "the arrow is no move once Left is bound to J";
+    swipe(Key::J);
+    EXPECT_EQ(p.Index, 0);
+    swipe(Key::L);
+    runFor(1.0);
+    EXPECT_EQ(p.Index, 1);
+    swipe(Key::S);
+    EXPECT_TRUE(p.Isslide) << "S is bound to the slide";
+    runFor(2.0);
+    swipe(Key::A);
+    EXPECT_EQ(p.Index, 0) << "A, bound to nothing, still moves left as it always did";
+    swipe(Key::Q);
+    runFor(1.0);
+    EXPECT_EQ(p.Index, 0) << "the pause key is no swipe";
+}
+
+TEST_F(RunTest, SwipeSensitivityScalesHowFarAFingerMustGo) {
+    Player& p = spawnRider();
+    skipIntro();
+    const auto drag = [&](float pixels) {
+        const glm::vec2 from(640, 360);
+        input.injectTouch(3, TouchPhase::Began, from);
+        frames(1);
+        input.injectTouch(3, TouchPhase::Moved, from + glm::vec2(pixels, 0));
+        frames(1);
+        input.injectTouch(3, TouchPhase::Ended, from + glm::vec2(pixels, 0));
+        frames(2);
+    };
+    struct Restore {
+        ~Restore() { SwipeSensitivity::percent = SwipeSensitivity::kDefaultPercent; }
+    } restore;
+    SwipeSensitivity::percent = 200;
+    drag(3.0f);  // past half of five pixels
+    EXPECT_EQ(p.Index, 2);
+    SwipeSensitivity::percent = 50;
+    drag(-9.0f);  // short of ten
+    EXPECT_EQ(p.Index, 2);
+}
 
 }  // namespace
 }  // namespace lr::test
