@@ -84,9 +84,11 @@ bool GameApp::openDataDir() {
     folderLock_ = std::make_unique<DataFolderLock>(options_.dataDir);
     if (folderLock_->state() == DataFolderLock::State::HeldElsewhere) return false;
     // Only the copy that holds the folder writes its log.
-    if (options_.logDir != options_.dataDir)
-        std::filesystem::create_directories(options_.logDir, ec);
-    engine_->log().setFile(options_.logDir / "lanerider.log");
+    // Options made in code (tests) may name only the data folder: the log goes there too.
+    const std::filesystem::path logDir =
+        options_.logDir.empty() ? options_.dataDir : options_.logDir;
+    if (logDir != options_.dataDir) std::filesystem::create_directories(logDir, ec);
+    engine_->log().setFile(logDir / "lanerider.log");
     if (folderLock_->state() == DataFolderLock::State::Unavailable) {
         engine_->log().write("lanerider: " + folderLock_->why() +
                              "; nothing keeps a second copy of the game off this folder");
