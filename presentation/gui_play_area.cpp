@@ -5,9 +5,11 @@
 
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/gui.h"
+#include "presentation/level_pause_screen.h"
 
 namespace lr {
 
@@ -41,6 +43,23 @@ void Gui_PlayArea::onDestroy() {
 
 void Gui_PlayArea::onApplicationPause(bool paused) {
     gamePause = paused;
+}
+
+void Gui_PlayArea::update() {
+    const Input* input = engine().system<Input>();
+    if (!input || !rider.exists || !rider.exists() || (rider.crashed && rider.crashed())) return;
+    if (pauseScreenObject && pauseScreenObject->activeSelf()) {
+        auto* screen = pauseScreenObject->getComponent<LevelPauseScreen>();
+        if (screen && input->pausePressed()) screen->Resume();
+    } else if (engine().timeScale() != 0 && (input->pausePressed() || input->controllerRemoved())) {
+        pause();
+    }
+}
+
+void Gui_PlayArea::pause() {
+    engine().setTimeScale(0);
+    if (pauseScreenObject) pauseScreenObject->setActive(true);
+    gamePause = true;
 }
 
 void Gui_PlayArea::onGui() {
@@ -103,10 +122,7 @@ void Gui_PlayArea::drawPauseButton(float w, float h) {
     const GuiRect r{w / 2.3f, static_cast<float>(Gui::screenHeight() / 32), w * 0.125f,
                     static_cast<float>(width / 10)};
     (void)h;
-    if (!Gui::button(r, kPauseCaption, pauseStyle)) return;
-    engine().setTimeScale(0);
-    if (pauseScreenObject) pauseScreenObject->setActive(true);
-    gamePause = true;
+    if (Gui::button(r, kPauseCaption, pauseStyle)) pause();
 }
 
 }  // namespace lr

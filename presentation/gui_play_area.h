@@ -58,9 +58,13 @@ public:
     void start() override;
     void onDestroy() override;
     void onApplicationPause(bool paused) override;
+    /// The pause key (or a controller's Start) pauses and resumes as the pause button and
+    /// Resume do; a controller unplugged mid-ride pauses.
+    void update() override;
     void onGui() override;
 
 private:
+    void pause();
     void drawOffer(float w, float h);
     void pressContinue();
     void drawPauseButton(float w, float h);

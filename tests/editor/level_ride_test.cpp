@@ -6,6 +6,7 @@
 #include "game/placed_pieces.h"
 #include "game/saved_keys.h"
 #include "levels/level_parser.h"
+#include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "presentation/gui_play_area.h"
 #include "presentation/level_end_panel.h"
@@ -124,6 +125,25 @@ TEST_F(LevelRideTest, ThePauseButtonFreezesTheRideAndThePauseScreenResumesIt) {
     EXPECT_EQ(engine->timeScale(), 1);
     seconds(0.5);
     EXPECT_GT(rider().bodyPosition().z, z + 10);
+}
+
+TEST_F(LevelRideTest, ThePauseKeyPausesAndResumesAndAnUnpluggedControllerPauses) {
+    go();
+    seconds(0.5);
+    const auto press = [&](Key key) {
+        input().injectKey(key, true);
+        seconds(0.05);
+        input().injectKey(key, false);
+        seconds(0.05);
+    };
+    press(Key::P);
+    EXPECT_EQ(engine->timeScale(), 0);
+    EXPECT_TRUE(engine->find("pauseScreen")->activeSelf());
+    press(Key::PadStart);
+    EXPECT_EQ(engine->timeScale(), 1) << "a controller's Start resumes";
+    input().injectControllerChange(false, 0);
+    seconds(0.05);
+    EXPECT_EQ(engine->timeScale(), 0) << "the ride waits for the player who lost the pad";
 }
 
 TEST_F(LevelRideTest, CourseFollowersWatchTheStraightRiderNotAnyObjectTaggedPlayer) {
