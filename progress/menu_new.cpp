@@ -64,6 +64,8 @@ void Menu_New::update() {
         const Input* input = engine().system<Input>();
         if (input && input->backPressed() && !SettingsPage::mee->waitingForKey())
             SettingsPage::mee->close();
+        // The page has the analytics switch too: the panel's label follows it.
+        showAnalyticsSwitch();
         return;
     }
     const std::string tapped = CameraTap::pressedName(engine(), kTapReach);

@@ -11,13 +11,14 @@
 #include "platform/ui/gui.h"
 #include "platform/ui/interface_system.h"
 #include "progress/desktop_settings.h"
+#include "services/analytics_singleton.h"
 
 namespace lr {
 namespace {
 
-// Rows on the page, title and the last row of buttons included: the layout divides the
-// screen's height by this (and a little more for the note under the buttons).
-constexpr int kRows = 15;
+// Rows on the page, title, the analytics switch and the last row of buttons included: the
+// layout divides the screen's height by this (and a little more for the note under them).
+constexpr int kRows = 16;
 // The page stays readable on a big screen: no wider than this many row heights.
 constexpr float kWidestInRows = 14.0f;
 // A stepper's "-" and "+" are this many row heights wide.
@@ -202,6 +203,15 @@ void SettingsPage::drawRows(const Layout& l) {
     if (!(s == before)) change(s);
 }
 
+int SettingsPage::drawAnalyticsRow(const Layout& l, int row) {
+    AnalyticsSingleton* analytics = AnalyticsSingleton::instance;
+    // A program without analytics (a test, a build without the service) has nothing to switch.
+    if (!analytics) return row;
+    if (toggleRow(l, row, "Analytics", analytics->collection() ? "ON" : "OFF"))
+        analytics->setCollection(!analytics->collection());
+    return row + 1;
+}
+
 void SettingsPage::drawKeyRows(const Layout& l, int firstRow) {
     for (std::size_t i = 0; i < kKeyRows.size(); ++i) {
         const KeyRow& k = kKeyRows[i];
@@ -230,8 +240,10 @@ void SettingsPage::onGui() {
     title.fontSize = static_cast<int>(l.font * 1.3f);
     Gui::label(l.row(0), "SETTINGS", title);
     drawRows(l);
-    drawKeyRows(l, 8);
-    const GuiRect last = l.row(13);
+    const int keysRow = drawAnalyticsRow(l, 8);
+    drawKeyRows(l, keysRow);
+    const int lastRow = keysRow + static_cast<int>(kKeyRows.size());
+    const GuiRect last = l.row(lastRow);
     GuiStyle button = button_;
     button.fontSize = static_cast<int>(l.font);
     const float half = (last.width - l.gap) * 0.5f;
@@ -246,7 +258,7 @@ void SettingsPage::onGui() {
     if (!note_.empty()) {
         GuiStyle note = title_;
         note.fontSize = static_cast<int>(l.font * 0.85f);
-        Gui::label(l.row(14), note_, note);
+        Gui::label(l.row(lastRow + 1), note_, note);
     }
 }
 

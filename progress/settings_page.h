@@ -11,7 +11,8 @@
 namespace lr {
 
 /// The full settings page, opened from the menu's settings panel: volumes, display, frame-rate
-/// cap, the 3D view's scale, swipe sensitivity and the keys for the four moves and pause.
+/// cap, the 3D view's scale, swipe sensitivity, the analytics switch (the panel's, shown here
+/// too) and the keys for the four moves and pause.
 /// Every change is stored and applied the moment it is made (through DesktopSettings).
 ///
 /// Drawn by the interface pass over the menu; while it shows it takes the arrow keys and
@@ -50,6 +51,8 @@ private:
     Layout layout() const;
     void drawRows(const Layout& l);
     void drawKeyRows(const Layout& l, int firstRow);
+    /// The analytics switch where the program has analytics; returns the next free row.
+    int drawAnalyticsRow(const Layout& l, int row);
     /// A row "label  [-] value [+]"; returns -1, 0 or +1 for the button pressed.
     int stepper(const Layout& l, int row, const char* label, const std::string& value);
     bool toggleRow(const Layout& l, int row, const char* label, const std::string& value);

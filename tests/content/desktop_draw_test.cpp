@@ -18,6 +18,7 @@
 #include "progress/settings_page.h"
 #include "runner/leveltarget.h"
 #include "runner/player.h"
+#include "services/analytics_singleton.h"
 #include "tests/content/drawn_game.h"
 
 namespace lr {
@@ -141,8 +142,9 @@ TEST_P(DesktopDrawTest, TheSettingsPageFitsTheScreenAtBothShapes) {
         EXPECT_LE(item.rect.x + item.rect.width, GetParam().width) << item.text;
         EXPECT_LE(item.rect.y + item.rect.height, GetParam().height) << item.text;
     }
-    // Two steppers' worth for six rows, the display toggle, five keys and the last two.
-    EXPECT_EQ(buttons, 6 * 2 + 1 + 5 + 2);
+    // Two steppers' worth for six rows, the display and analytics toggles, five keys and the
+    // last two.
+    EXPECT_EQ(buttons, 6 * 2 + 1 + (AnalyticsSingleton::instance ? 1 : 0) + 5 + 2);
     // Walked by the keyboard too: the ring shows on the page.
     pressKey(Key::Down);
     ASSERT_NE(ui.focusedItem(), nullptr);

@@ -14,8 +14,10 @@
 #include "platform/render/resolution_governor.h"
 #include "platform/ui/interface_system.h"
 #include "presentation/bg_sound_manager.h"
+#include "presentation/menu_objects.h"
 #include "progress/desktop_settings.h"
 #include "progress/menu_new.h"
+#include "services/analytics_singleton.h"
 #include "tests/content/menu_fixture.h"
 
 namespace lr {
@@ -157,6 +159,11 @@ TEST_F(SettingsPageTest, ThePageChangesValuesWithItsButtonsAndTheKeysWithTheNext
     EXPECT_NE(SettingsPage::mee->note().find("F11"), std::string::npos) << "says why";
     EXPECT_TRUE(input().bindings() == settings().keys) << "applied to the keys as they change";
 
+    // The panel's analytics switch is on the page too, and the panel follows it.
+    ASSERT_NE(AnalyticsSingleton::instance, nullptr);
+    ASSERT_TRUE(pressNth("ON", 0));
+    EXPECT_FALSE(AnalyticsSingleton::instance->collection());
+
     ASSERT_TRUE(pressNth("DEFAULT KEYS", 0));
     EXPECT_EQ(settings().keys, KeyBindings{});
     EXPECT_EQ(store().getText(GameSettings::KeyJumpKey), "Up");
@@ -164,6 +171,7 @@ TEST_F(SettingsPageTest, ThePageChangesValuesWithItsButtonsAndTheKeysWithTheNext
     pressKey(Key::Escape);
     EXPECT_FALSE(SettingsPage::mee->isOpen());
     EXPECT_EQ(the<Menu_New>().menuState(), "sett") << "back to the panel, not past it";
+    EXPECT_EQ(menu_objects::textOf(engine->find("AnalyticsSwitch")), "ANALYTICS: OFF");
     EXPECT_EQ(engine->log().contractErrors(), 0);
 }
 
