@@ -295,30 +295,41 @@ bool inDropLane(float x) {
 
 TEST_F(TrackTest, UpgradeDropsAParkedPickupAsFarAheadAsItsStoredLevelSays) {
     build();
+    // The track's own lists and calls, reached through the track built for this test.
     struct Kind {
         std::string_view key;
-        std::vector<Ref<GameObject>> Loopingtrack::*items;
-        void (Loopingtrack::*drop)();
+        const std::vector<Ref<GameObject>>& items;
+        void (*drop)(Loopingtrack&);
         std::array<float, 5> ahead;  // by level 1..5
     };
+    Loopingtrack& t = *track;
     const std::vector<Kind> kinds{
-        {"Magnet1", &Loopingtrack::Magnetpwr, &Loopingtrack::DropMagnet, {650, 550, 450, 350, 250}},
-        {"Double1", &Loopingtrack::Doublepwr, &Loopingtrack::DropDouble, {610, 510, 410, 310, 210}},
-        {"Shield1", &Loopingtrack::Shieldpwr, &Loopingtrack::DropShield, {620, 520, 420, 320, 220}},
-        {"Key1", &Loopingtrack::Keypwr, &Loopingtrack::DropKey, {630, 530, 430, 330, 230}},
+        {"Magnet1",
+         t.Magnetpwr,
+         [](Loopingtrack& l) { l.DropMagnet(); },
+         {650, 550, 450, 350, 250}},
+        {"Double1",
+         t.Doublepwr,
+         [](Loopingtrack& l) { l.DropDouble(); },
+         {610, 510, 410, 310, 210}},
+        {"Shield1",
+         t.Shieldpwr,
+         [](Loopingtrack& l) { l.DropShield(); },
+         {620, 520, 420, 320, 220}},
+        {"Key1", t.Keypwr, [](Loopingtrack& l) { l.DropKey(); }, {630, 530, 430, 330, 230}},
         {"Rocket1",
-         &Loopingtrack::Boosterpwr,
-         &Loopingtrack::DropBooster,
+         t.Boosterpwr,
+         [](Loopingtrack& l) { l.DropBooster(); },
          {640, 540, 440, 340, 240}},
     };
     const float riderZ = 700;
     for (const Kind& k : kinds) {
-        GameObject& item = *(track->*k.items)[0];
+        GameObject& item = *k.items[0];
         for (int level = 0; level <= 6; ++level) {
             item.transform().setPosition(kParked);
             store().setInt(k.key, level);
-            track->Playerdistace = riderZ;
-            (track->*k.drop)();
+            t.Playerdistace = riderZ;
+            k.drop(t);
             const glm::vec3 at = item.transform().position();
             if (level < 1 || level > 5) {
                 EXPECT_EQ(at, kParked) << k.key << " level " << level << " drops nothing";
