@@ -162,30 +162,38 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
+struct ConnectionDeleter {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+
 }  // namespace
 
 /// One libpq connection with its statements prepared.
 class PostgresLevelStore::Connection {
 public:
-    explicit Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
+    /// The store's first connection also creates the tables. Only that one: a connection the
+    /// pool adds while uploads run would lock the tables for CREATE INDEX against their
+    /// transactions, and one of them would fail with a deadlock.
+    Connection(const std::string& conninfo, bool createSchema)
+        : owned_(PQconnectdb(conninfo.c_str())), conn_(owned_.get()) {
         if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-            std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
-            PQfinish(conn_);
+            const std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
             throw std::runtime_error("postgresql: cannot connect: " + trim(message));
         }
         exec("SET client_min_messages = warning");
-        exec("BEGIN");
-        exec(kSchema);
-        exec("COMMIT");
-        exec("BEGIN");
-        exec(kListPositions);
-        exec("COMMIT");
+        if (createSchema) {
+            exec("BEGIN");
+            exec(kSchema);
+            exec("COMMIT");
+            exec("BEGIN");
+            exec(kListPositions);
+            exec("COMMIT");
+        }
         for (std::size_t i = 0; i < kSqlCount; ++i) {
             Result r(PQprepare(conn_, statementName(i).c_str(), kStatements[i], 0, nullptr));
             check(r.get(), kStatements[i]);
         }
     }
-    ~Connection() { PQfinish(conn_); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -230,6 +238,8 @@ private:
         throw std::runtime_error("postgresql: " + trim(message) + " (in: " + what + ")");
     }
 
+    // Owned from the start, so a constructor that throws half-way still closes it.
+    std::unique_ptr<PGconn, ConnectionDeleter> owned_;
     PGconn* conn_;
 };
 
@@ -244,7 +254,7 @@ public:
                 store_.idle_.pop_back();
             }
         }
-        if (!connection_) connection_ = std::make_unique<Connection>(store_.conninfo_);
+        if (!connection_) connection_ = std::make_unique<Connection>(store_.conninfo_, false);
     }
     ~Lease() {
         if (!connection_->usable()) return;
@@ -294,7 +304,7 @@ std::int64_t count(const Result& r) {
 
 PostgresLevelStore::PostgresLevelStore(std::string conninfo)
     : conninfo_(std::move(conninfo)), cache_(kCacheBytes) {
-    idle_.push_back(std::make_unique<Connection>(conninfo_));
+    idle_.push_back(std::make_unique<Connection>(conninfo_, true));
     listener_ = std::make_unique<PostgresUploadListener>(
         conninfo_, [this](std::string_view name) { cache_.forget(name); },
         [this] { cache_.clear(); });
