@@ -25,6 +25,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t kMemoryBudget = 200LL << 20;
+// The budget is the server's own memory. A sanitized server's resident set is mostly the
+// sanitizer's: shadow bytes for all it touches and a quarantine that holds freed blocks
+// back (256 MB by default), so there the figure is printed and not held to the budget.
+#ifdef LANERIDER_SANITIZED
+constexpr bool kMemoryIsOurs = false;
+#else
+constexpr bool kMemoryIsOurs = true;
+#endif
 constexpr double kHealthBudgetMs = 100;
 
 std::string request(const std::string& path, const std::string& headers = "") {
@@ -182,7 +190,9 @@ TEST(Attacks, TheServerStaysSmallAndHealthyThroughEachAndStopsQuickly) {
         std::printf("%-45s peak %5.1f MB, /healthz %d of %d answered, p90 %.1f ms\n", a.what,
                     static_cast<double>(peak) / (1 << 20), health.answered, health.probes,
                     health.p90Ms);
-        EXPECT_LT(peak, kMemoryBudget) << a.what;
+        if (kMemoryIsOurs) {
+            EXPECT_LT(peak, kMemoryBudget) << a.what;
+        }
         EXPECT_EQ(health.answered, health.probes) << a.what;
         EXPECT_LT(health.p90Ms, kHealthBudgetMs) << a.what;
     }
