@@ -168,6 +168,10 @@ private:
     bool passesTutorialGate(Swipe swipe);
     void runMove(Swipe swipe);
     void boosterFlight();
+    /// The lane to respawn in: one whose road runs on from the respawn's depth to past the
+    /// hole the rider fell through; the lane it fell in when no lane does.
+    int respawnLane();
+    bool roadUnder(float x, float z) const;
     void Reportready();
     void Syncposition();
     void collide(int layer, bool on);

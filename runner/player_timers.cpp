@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/saved_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
@@ -8,6 +10,7 @@
 #include "runner/leveltarget.h"
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
+#include "runner/run_layers.h"
 #include "runner/run_record.h"
 #include "services/ad_mediation_manager.h"
 
@@ -16,6 +19,12 @@ namespace {
 constexpr float kPowerdownVolume = 300;
 constexpr float kLookBackVolume = 150;
 constexpr float kRespawnRaise = 15.0f;
+/// How far past the rim the rider fell from a respawn lane must have road: the longest hole
+/// (35) and its far rim.
+constexpr float kHoleReach = 45.0f;
+/// Holes are 26 metres long or more, so road looked for every 5 metres cannot miss one.
+constexpr float kRoadProbeStep = 5.0f;
+constexpr float kRoadProbeHeight = 30.0f;
 }  // namespace
 
 // --- Speed steps ----------------------------------------------------------------------------
@@ -97,14 +106,46 @@ void Player::Makecamtriggerfalse() {
     Isintro = false;
     cancelInvoke("Revertback");
     setPose(kPoseRun);
-    transform().setPosition({PositionGrnd.x, PositionGrnd.y + kRespawnRaise, Respawnpoint.z});
+    if (Loopingtrack::Mee) Loopingtrack::Mee->ResetCulling();
+    const int lane = respawnLane();
+    const float x = lane == Index ? PositionGrnd.x : Lanex[static_cast<std::size_t>(lane)];
+    Index = lane;
+    transform().setPosition({x, PositionGrnd.y + kRespawnRaise, Respawnpoint.z});
+    // Six seconds of falling leave the body some 600 metres a second downwards: kept, that
+    // carries it through the road in one physics step and on down for ever.
+    if (Rigidbody* b = body()) b->setVelocity(glm::vec3(0.0f));
     if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
     RiderEvents::tell(events.respawned, PositionGrnd);
-    if (Loopingtrack::Mee) {
-        Loopingtrack::Mee->ResetCulling();
-        Loopingtrack::Mee->wakePiecesAt(Respawnpoint.z);
-    }
     invoke("Resetspeed", 0.0f);
+}
+
+// The save point lies before the hole, and the rider comes down some 25 to 50 metres on from
+// it: in the lane it fell in, that is the same hole again, or the road just before it, and a
+// rider nobody steers fell through it every six seconds for the rest of the run.
+int Player::respawnLane() {
+    const int fell = std::clamp(Index, 0, 2);
+    const float from = Respawnpoint.z;
+    const float to = std::max(Respawnpoint.z, PositionGrnd.z) + kHoleReach;
+    // The pieces there may sleep, and a sleeping piece has no road for a ray to meet.
+    if (Loopingtrack::Mee) {
+        for (float z = from; z <= to; z += kRoadProbeStep) Loopingtrack::Mee->wakePiecesAt(z);
+    }
+    for (const int lane : {fell, 1, 0, 2}) {
+        const float x = Lanex[static_cast<std::size_t>(lane)];
+        bool unbroken = true;
+        for (float z = from; unbroken && z <= to; z += kRoadProbeStep) unbroken = roadUnder(x, z);
+        if (unbroken) return lane;
+    }
+    return fell;
+}
+
+bool Player::roadUnder(float x, float z) const {
+    PhysicsWorld* w = physics();
+    if (!w) return true;
+    const auto hit =
+        w->raycast(glm::vec3(x, kRoadProbeHeight, z), glm::vec3(0, -1, 0), 2 * kRoadProbeHeight,
+                   1u << run_layers::kDefault, QueryTriggers::Ignore);
+    return hit && hit->gameObject && hit->gameObject->compareTag("Ground");
 }
 
 void Player::Resetspeed() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,8 +31,9 @@ namespace fs = std::filesystem;
 class RunSceneTest : public ::testing::Test {
 protected:
     RunSceneTest() : RunSceneTest(false) {}
-    /// With `lessonDone`, the store says the first-run swipe lesson was had already.
-    explicit RunSceneTest(bool lessonDone) {
+    /// With `lessonDone`, the store says the first-run swipe lesson was had already; without
+    /// `autoplay` nobody steers the rider.
+    explicit RunSceneTest(bool lessonDone, bool autoplay = true) {
         std::string pattern = (fs::temp_directory_path() / "lr-scene-XXXXXX").string();
         if (mkdtemp(pattern.data())) dataDir_ = pattern;
         engine.random().setSeed(7);
@@ -40,7 +42,7 @@ protected:
             std::make_unique<KeyValueStore>(KeyValueStore::fileIn(dataDir_), engine.log())));
         if (lessonDone) progressStore(engine).setText(SavedKeys::HelpShownKey, SavedKeys::kTrue);
         ContentConfig config;
-        config.autoplay = true;
+        config.autoplay = autoplay;
         registerContent(engine, config);
         engine.loadScene(kRunSceneName);
         // One frame builds the scene, the next starts it (the rider comes to life there).
@@ -127,6 +129,51 @@ TEST_F(RiderSensorTest, AMagnetPullsCoinsIn) {
             flying = flying || (coin && coin->activeSelf());
     }
     EXPECT_TRUE(flying) << "no coin flew to the rider in five seconds of magnet";
+}
+
+/// A rider nobody steers, on pieces laid by hand.
+class UnsteeredRiderTest : public RunSceneTest {
+protected:
+    UnsteeredRiderTest() : RunSceneTest(true, false) {}
+};
+
+// Two faults kept a rider falling for ever. The fall's speed outlived the respawn and carried
+// the rider through the road; and the save point of "gap run" lies 25 metres before the holes
+// in its outer lanes, where a respawn in the lane fallen in comes down: into the same hole.
+TEST_F(UnsteeredRiderTest, ARiderWhoFellThroughAHoleComesBackOnRoad) {
+    const auto& layouts = ordinaryPieces();
+    const auto gapRun = std::find_if(layouts.begin(), layouts.end(),
+                                     [](const PieceLayout& l) { return l.name == "gap run"; });
+    ASSERT_NE(gapRun, layouts.end());
+    Loopingtrack& t = track();
+    t.setEnabled(false);
+    while (rider().Isintro) engine.frame(Engine::kVirtualFrame);
+    const float pieceZ = 1000;
+    GameObject& piece = *t.Group1[static_cast<std::size_t>(gapRun - layouts.begin())];
+    piece.transform().setPosition({0, 0, pieceZ});
+    piece.setActive(true);  // laid, as the track wakes what it lays
+    const float left = PieceBuilder::laneX(0);
+    // Rolled over the save point and off the rim of the left lane's hole.
+    rider().Respawnpoint = {0, 4, pieceZ + 35};
+    rider().PositionGrnd = {left, 1, pieceZ + 58};
+    rider().Index = 0;
+    rider().transform().setPosition({left, 1, pieceZ + 62});
+    rider().speed = Player::Playervelocity = 45;
+    // Six seconds after the fall the rider is put back; two more bring it down on the road (a
+    // crash into the crates further on stops the clock, so frames are counted).
+    float lowest = 0;
+    int respawnFrame = -1;
+    for (int frame = 0; frame < 60 * 20 && (respawnFrame < 0 || frame < respawnFrame + 120);
+         ++frame) {
+        engine.frame(Engine::kVirtualFrame);
+        const float y = rider().transform().position().y;
+        if (respawnFrame < 0 && y > 5) respawnFrame = frame;
+        if (respawnFrame >= 0) lowest = std::min(lowest, y);
+    }
+    const bool respawned = respawnFrame >= 0;
+    ASSERT_TRUE(respawned) << "the fall ends in a respawn";
+    EXPECT_GT(lowest, -2.0f) << "fell again, at z " << rider().transform().position().z - pieceZ
+                             << " of the piece, x " << rider().transform().position().x;
 }
 
 /// Lays one piece at a time by hand, each twice as the track does, and holds the rider's speed,
