@@ -69,11 +69,13 @@ void Missiontarget::start() {
     Player_distance = Player_coins = Player_double = Player_magnet = Player_booster = 0;
     Player_key = Player_shield = Player_Slide = Player_Jump = 0;
     // The flow goes on from the slot stored last; the first mission a fresh install sees is
-    // slot 10, as the slots below it are never reached by Nextmission. Written now, so the
-    // completion mid-run changes a value instead of adding one.
+    // slot 10, as the slots below it are never reached by Nextmission. Written now, with the
+    // coin total a reward goes into, so the completion mid-run changes values instead of
+    // adding them (which would take from the heap in the middle of a run).
     KeyValueStore& kv = store();
     if (!kv.hasKey(SavedKeys::MissionReachedKey))
         kv.setInt(SavedKeys::MissionReachedKey, kFirstSlot);
+    if (!kv.hasKey(SavedKeys::CoinsKey)) kv.setInt(SavedKeys::CoinsKey, 0);
     Missionselection::Levelnumber = storedReached(kv) - 1;
     textStyle_ = GuiStyle::label();
     fillStyle_ = GuiStyle::label();

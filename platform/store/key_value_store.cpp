@@ -458,6 +458,16 @@ void KeyValueStore::cache(std::string_view key, Value value) {
 }
 
 void KeyValueStore::change(std::string_view key, std::optional<Value> value) {
+    // The usual change, with everything before it saved, goes straight to the file: a write
+    // mid-run (a key picked up, a mission's reward) then takes nothing from the heap.
+    if (link_ == Link::Open && pending_.empty() && !pendingClear_) {
+        const StoreFault fault = writeOne(key, value);
+        if (fault.ok()) return noteSaved();
+        // The cache holds the change already; a damaged file is rebuilt from it.
+        if (fault.corrupt()) return replaceDamaged(fault);
+        pending_.emplace(std::string(key), std::move(value));
+        return noteFault(fault);
+    }
     const auto it = pending_.find(key);
     if (it != pending_.end()) {
         it->second = std::move(value);
@@ -505,7 +515,7 @@ StoreFault KeyValueStore::step(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE ? StoreFault{} : faultOf(rc);
 }
 
-StoreFault KeyValueStore::writeOne(const std::string& key, const std::optional<Value>& value) {
+StoreFault KeyValueStore::writeOne(std::string_view key, const std::optional<Value>& value) {
     const auto bindKey = [&key](sqlite3_stmt* stmt) {
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return stmt;

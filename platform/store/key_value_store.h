@@ -163,7 +163,7 @@ private:
     /// Writes the pending changes (one statement, or a transaction for several).
     StoreFault writePending();
     StoreFault step(sqlite3_stmt* stmt);
-    StoreFault writeOne(const std::string& key, const std::optional<Value>& value);
+    StoreFault writeOne(std::string_view key, const std::optional<Value>& value);
     void flush();
     void reopen();
     void noteFault(const StoreFault& fault);

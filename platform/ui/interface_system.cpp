@@ -44,8 +44,9 @@ InterfaceSystem::InterfaceSystem(Engine& engine, InterfaceConfig config)
         beginCanvas();
         endCanvas(false);
     }
-    idCounts_.reserve(64);
-    items_.reserve(64);
+    idCounts_.reserve(kReservedItems);
+    items_.resize(kReservedItems);
+    for (GuiItem& item : items_) item.text.reserve(kTextRoom);
     live_.push_back(this);
 }
 
@@ -150,7 +151,7 @@ void* InterfaceSystem::textureName(const Texture& texture) {
 }
 
 GuiItem& InterfaceSystem::record(GuiItemKind kind, const GuiRect& rect, std::string_view text) {
-    if (itemCount_ == items_.size()) items_.emplace_back();
+    if (itemCount_ == items_.size()) items_.emplace_back().text.reserve(kTextRoom);
     GuiItem& item = items_[itemCount_++];
     // A click fires in the frame's first pass, but tools read the last: the slot still holds
     // this widget as the pass before drew it, so what fired then is carried over.

@@ -141,6 +141,10 @@ private:
     GuiMatrix matrix_;
     std::vector<IdCount> idCounts_;
     std::vector<GuiItem> items_;  ///< kept between passes so their strings are reused
+    /// Slots made up front, each with room for a line of text: a panel that first shows
+    /// minutes into a run writes into them instead of growing them.
+    static constexpr std::size_t kReservedItems = 128;
+    static constexpr std::size_t kTextRoom = 96;
     std::size_t itemCount_ = 0;
     std::vector<std::string> rejected_;
     GuiFocus focus_;
