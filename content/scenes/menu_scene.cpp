@@ -238,83 +238,90 @@ void buildSelectionControls(Engine& engine, Menu_New& menu) {
                                   .scale = hidden});
 }
 
+// The settings' rows, top down, this far apart: the panel then stays inside the part of the
+// view its depth (0.6 towards the camera) leaves, 1.24 above and below the centre.
+constexpr float kSettingsRowStep = 0.38f;
+
 /// PRIVACY opens the policy page; SHARE copies the game's page to the clipboard.
-void buildPrivacyAndShare(Engine& engine, GameObject& group, const ContentConfig& config) {
+void buildPrivacyAndShare(Engine& engine, GameObject& group, const ContentConfig& config, float y) {
     GameObject& privacy = w::button(engine, &group,
                                     {.name = "PrivacyPolicy",
                                      .label = "PRIVACY",
-                                     .at = {0.42f, -0.75f, 0},
-                                     .size = {0.76f, 0.3f},
+                                     .at = {0.42f, y, 0},
+                                     .size = {0.76f, 0.28f},
                                      .colour = kDark,
                                      .labelSize = 0.13f});
     privacy.addComponent<PrivacyOpen>().privacyAddress = config.privacyAddress;
     GameObject& share = w::button(engine, &group,
                                   {.name = "ShareGame",
                                    .label = "SHARE",
-                                   .at = {-0.42f, -0.75f, 0},
-                                   .size = {0.76f, 0.3f},
+                                   .at = {-0.42f, y, 0},
+                                   .size = {0.76f, 0.28f},
                                    .colour = kDark,
                                    .labelSize = 0.13f});
     share.addComponent<dummy>();
 }
 
 void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) {
-    const std::string& moreGamesAddress = config.moreGamesAddress;
     const MenuSprites& sprites = MenuSprites::get();
     GameObject& blur =
         w::panel(engine, nullptr, "blurBoard", {0, 0, 0.4f}, {12, 8}, {0.02f, 0.02f, 0.08f, 0.6f});
     menu.blurBoard = blur;
     // Waits above the screen until the settings button brings it down.
     GameObject& group = w::facing(engine, nullptr, "settingsGroup", {0, 10, 0.6f});
-    // Tall enough for its rows and still inside the view's 1.46 half-height.
-    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.6f}, {0.12f, 0.1f, 0.25f, 1});
-    w::text(engine, &group, "settingsTitle", "SETTINGS", {0, 1.0f, -0.02f}, 0.26f, kWhite);
+    w::panel(engine, &group, "settingsPanel", {0, 0, 0.03f}, {2.4f, 2.4f}, {0.12f, 0.1f, 0.25f, 1});
+    w::text(engine, &group, "settingsTitle", "SETTINGS", {0, 0.98f, -0.02f}, 0.24f, kWhite);
+    float y = 0.58f;
     GameObject& sound = w::button(engine, &group,
                                   {.name = "Soundoff",
                                    .label = "MUSIC",
-                                   .at = {0, 0.55f, 0},
-                                   .size = {1.6f, 0.4f},
+                                   .at = {0, y, 0},
+                                   .size = {1.6f, 0.34f},
                                    .colour = kCyan,
-                                   .labelSize = 0.18f,
+                                   .labelSize = 0.17f,
                                    .spriteAt = {-0.55f, 0},
-                                   .spriteSize = 0.32f});
+                                   .spriteSize = 0.28f});
     putSprite(sound, sprites.unmute);
+    y -= kSettingsRowStep;
     // The label is set from the player's stored choice when the menu starts.
     menu.analyticsSwitch = w::button(engine, &group,
                                      {.name = "AnalyticsSwitch",
                                       .label = "ANALYTICS: ON",
-                                      .at = {0, 0.1f, 0},
-                                      .size = {1.6f, 0.36f},
+                                      .at = {0, y, 0},
+                                      .size = {1.6f, 0.3f},
                                       .colour = kDark,
-                                      .labelSize = 0.15f});
+                                      .labelSize = 0.14f});
+    y -= kSettingsRowStep;
+    // Without a page to open, a MORE GAMES button would be a promise nothing keeps.
+    if (!config.moreGamesAddress.empty()) {
+        w::button(engine, &group,
+                  {.name = "Moregames",
+                   .label = "MORE GAMES",
+                   .at = {0, y, 0},
+                   .size = {1.6f, 0.3f},
+                   .colour = kGreen,
+                   .labelSize = 0.16f})
+            .addComponent<moregamesBtn>();
+        y -= kSettingsRowStep;
+    }
+    buildPrivacyAndShare(engine, group, config, y);
+    y -= kSettingsRowStep;
     // Volumes, display, keys: everything a desktop player expects to set, on its own page.
     // It shares the bottom row with CLOSE: the panel has no height left for another row.
     w::button(engine, &group,
               {.name = "Settingsmore",
                .label = "ALL SETTINGS",
-               .at = {-0.3f, -1.1f, 0},
-               .size = {1.0f, 0.32f},
+               .at = {-0.3f, y, 0},
+               .size = {1.0f, 0.3f},
                .colour = kCyan,
                .labelSize = 0.12f});
-    // Without a page to open, a MORE GAMES button would be a promise nothing keeps.
-    if (!moreGamesAddress.empty()) {
-        w::button(engine, &group,
-                  {.name = "Moregames",
-                   .label = "MORE GAMES",
-                   .at = {0, -0.35f, 0},
-                   .size = {1.6f, 0.4f},
-                   .colour = kGreen,
-                   .labelSize = 0.18f})
-            .addComponent<moregamesBtn>();
-    }
-    buildPrivacyAndShare(engine, group, config);
     w::button(engine, &group,
               {.name = "SettingsClose",
                .label = "CLOSE",
-               .at = {0.55f, -1.1f, 0},
-               .size = {0.5f, 0.32f},
+               .at = {0.55f, y, 0},
+               .size = {0.5f, 0.3f},
                .colour = kPink,
-               .labelSize = 0.16f});
+               .labelSize = 0.15f});
     menu.settingsGroup = group;
     engine.createObject("SettingsPage").addComponent<SettingsPage>();
 }

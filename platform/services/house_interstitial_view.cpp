@@ -21,6 +21,8 @@ constexpr glm::vec4 kCloseText{0.1f, 0.1f, 0.2f, 1.0f};
 // The card keeps to this share of the screen, so it reads as a card on any window shape.
 constexpr float kCardWidthShare = 0.62f;
 constexpr float kCardHeightShare = 0.62f;
+constexpr float kUprightWidthShare = 0.86f;
+constexpr float kUprightHeightShare = 0.5f;
 constexpr float kBandShare = 0.26f;
 constexpr const char* kClose = "Close";
 
@@ -36,23 +38,31 @@ GuiStyle flat(const glm::vec4& fill, int fontSize, TextAnchor anchor) {
 
 HouseInterstitialView::Layout HouseInterstitialView::layoutFor(float sw, float sh) {
     Layout at;
-    const float w = std::round(sw * kCardWidthShare);
-    const float h = std::round(sh * kCardHeightShare);
+    // A phone held upright gets a wider, shorter share of its screen than a wide window.
+    const bool upright = sw < sh;
+    const float w = std::round(sw * (upright ? kUprightWidthShare : kCardWidthShare));
+    const float h = std::round(sh * (upright ? kUprightHeightShare : kCardHeightShare));
     const float x = std::round((sw - w) / 2);
     const float y = std::round((sh - h) / 2);
     at.card = {x, y, w, h};
-    // Font sizes follow the card, so a phone held upright and a wide window both read well.
-    at.bigFont = static_cast<int>(std::clamp(h * 0.09f, 18.0f, 56.0f));
-    at.smallFont = static_cast<int>(std::clamp(h * 0.055f, 14.0f, 34.0f));
+    // Font sizes follow the card's narrower side, so a title fits across it either way.
+    at.bigFont = static_cast<int>(std::clamp(std::min(h * 0.09f, w * 0.055f), 18.0f, 56.0f));
+    at.smallFont = static_cast<int>(std::clamp(std::min(h * 0.055f, w * 0.036f), 14.0f, 34.0f));
     const float band = std::round(h * kBandShare);
     const float pad = std::round(h * 0.06f);
     at.band = {x, y, w, band};
     at.body = {x + pad, y + band + pad, w - 2 * pad, std::round(h * 0.3f)};
     const float buttonH = std::round(h * 0.14f);
-    const float buttonY = y + h - pad - buttonH;
-    at.action = {x + pad, buttonY, std::round(w * 0.5f), buttonH};
+    const float bottom = y + h - pad - buttonH;
+    if (upright) {
+        // Stacked: side by side they would be too narrow for their captions.
+        at.action = {x + pad, bottom - buttonH - pad / 2, w - 2 * pad, buttonH};
+        at.close = {x + pad, bottom, w - 2 * pad, buttonH};
+        return at;
+    }
+    at.action = {x + pad, bottom, std::round(w * 0.5f), buttonH};
     const float closeW = std::round(w * 0.3f);
-    at.close = {x + w - pad - closeW, buttonY, closeW, buttonH};
+    at.close = {x + w - pad - closeW, bottom, closeW, buttonH};
     return at;
 }
 
