@@ -6,6 +6,7 @@
 #include "content/scenes/level_menu_scene.h"
 #include "content/scenes/level_play_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/race_scene.h"
 #include "content/scenes/render_test_scene.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/splash_scene.h"
@@ -27,6 +28,7 @@ void registerContent(Engine& engine, const ContentConfig& config) {
     registerLevelPlayScene(engine, config);
     registerStraightCourseScene(engine, config);
     registerLevelMenuScene(engine, config);
+    registerRaceScene(engine, config);
 }
 
 }  // namespace lr

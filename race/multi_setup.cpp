@@ -19,7 +19,9 @@ const HandlerTableBase* MultiSetup::handlers() const {
 }
 
 void MultiSetup::awake() {
-    goToStoreAlone();
+    lobby_ = openAsLobby;
+    openAsLobby = false;
+    if (!lobby_) goToStoreAlone();
     if (!engine().findObjectOfType<BGSoundManager>())
         BGSoundManager::Instance(engine()).PlayLoop(Menubg);
     animateButtonsIn();

@@ -14,6 +14,13 @@ class MultiSetup : public Component {
 public:
     /// The race mode the store starts: "invitations", "quickRun" or "runWithFriends".
     static inline std::string myWorkIs;
+    /// The next time the screen opens it stays as the race lobby instead of passing on to the
+    /// store: set by the menu's RACE button and by a race that ended or failed.
+    static inline bool openAsLobby = false;
+    /// A friends race: riders in all (3 with 2 friends, 5 with 4), and the room code typed
+    /// to join a friend's room (empty: open a room of our own).
+    static inline int friendsRiders = 3;
+    static inline std::string codeToJoin;
     static constexpr float kTapReach = 100;
 
     ClipHandle Menubg;
@@ -29,6 +36,8 @@ public:
 private:
     void animateButtonsIn();
     void goToStoreAlone();
+
+    bool lobby_ = false;
 };
 
 }  // namespace lr

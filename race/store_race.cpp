@@ -3,6 +3,7 @@
 #include "presentation/menu_objects.h"
 #include "race/multi_setup.h"
 #include "race/popup_manager.h"
+#include "race/race_room_flow.h"
 #include "race/tarn_multi_manager.h"
 
 namespace lr {
@@ -23,8 +24,14 @@ void StoreRace::showOpeningPopups() {
 
 bool StoreRace::start() {
     PopupManager* popups = PopupManager::mee;
+    RaceRoomFlow* flow = RaceRoomFlow::mee;
     if (MultiSetup::myWorkIs == "runWithFriends") {
         if (popups) popups->showLoading();
+        if (flow && !MultiSetup::codeToJoin.empty()) {
+            flow->joinFriendsRace(MultiSetup::codeToJoin);
+        } else if (flow) {
+            flow->startFriendsRace(MultiSetup::friendsRiders);
+        }
     } else if (MultiSetup::myWorkIs == "quickRun") {
         if (popups) {
             for (GameObject* o :
@@ -32,6 +39,9 @@ bool StoreRace::start() {
                 setShown(o, true);
         }
         TarnMultiManager::requiredPlayerstoStart = 2;
+        if (flow) flow->startQuickRace();
+    } else if (MultiSetup::myWorkIs == "computerRace") {
+        if (flow) flow->startComputerRace(3);
     } else if (MultiSetup::myWorkIs == "invitations") {
         return true;
     }

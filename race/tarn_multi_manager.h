@@ -1,82 +1,166 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/vec3.hpp>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/match_state.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
+#include "platform/core/tracked.h"
 #include "race/popup_manager.h"
+#include "runner/base_player_for_multi.h"
 
 namespace lr {
 
-/// The match manager: the match state every run uses, the race tables, and the scene changes
-/// between the game-mode screen, the board store and the race. One lives for the whole
-/// process (the menu makes it, marked to survive loads); reach it through `mee`.
-class TarnMultiManager : public Component {
+/// One rider's line of the race's results.
+struct RacePlace {
+    std::string participantId;
+    int place = 0;  ///< 1-based
+    bool finished = false;
+    float distance = 0;  ///< how far along the course it got, world units from the start
+};
+
+/// The match manager: the match state every run uses, the race tables, the scene changes
+/// between the game-mode screen, the board store and the race, and the race messages in and
+/// out. One lives for the whole process (the menu makes it, marked to survive loads); reach
+/// it through `mee`. Main thread only: the service's events arrive inside the frame.
+class TarnMultiManager : public Component, public MatchLink {
 public:
     // The match values under the manager's names; they live in game/ so the rider and the
     // cameras read them without this folder.
     static inline GameState& MyGameState = MatchState::MyGameState;
     static inline std::string& currentThemename = MatchState::currentThemename;
-    static inline std::string& outgoingMessage = MatchState::outgoingMessage;
     static inline int& requiredPlayerstoStart = MatchState::requiredPlayerstoStart;
     static inline bool& fromInvitation = MatchState::fromInvitation;
     static inline TarnMultiManager* mee = nullptr;
+    /// No operation changes it.
+    static inline bool isSinglePlayer = false;
+    /// No operation sets it; ownId() is the id the race uses.
+    static inline std::string myGPlayID;
+    static inline bool isInRankingPage = false;
+    /// No operation reads or sets it.
+    static inline std::string bikeToLoad;
 
     static constexpr const char* kGameModeScene = "selectYourGameMode";
     static constexpr const char* kBoardStoreScene = "Upgrade";
+    static constexpr const char* kRaceScene = "TGame";
+    /// The own id when no service gives one (a race of computer riders only).
+    static constexpr const char* kLocalId = "local";
+    /// A race never waits for fewer or more than a room can hold.
+    static constexpr int kFewestPlayers = 2;
+    static constexpr int kMostPlayers = 8;
 
     /// requiredPlayerstoStart as it was when the manager was made: a quick race lowers it.
     int savedRequiredPlayers = 4;
     bool gameReady = false;
     int levelNoMulti = 0;
     std::map<std::string, bool> readyStatusDict;
+    std::map<std::string, Ref<BasePlayerForMulti>> allPlayersDict;
     std::map<std::string, std::string> allPlayersCharNamesDict;
     std::set<std::string> finishedPlayers;
-    std::map<std::string, std::string> finishPositions;
+    std::map<std::string, glm::vec3> finishPositions;
     std::map<std::string, int> allRanks;
+    std::string lastMessageText;
+    std::vector<std::string> lastMessageParts;
+    /// The message to send next; at creation "Tarngame". Mirrors MatchState::outgoingMessage,
+    /// which is what the rider and the track write into.
+    std::string& outgoingMessage = MatchState::outgoingMessage;
+    /// A one-byte control message to send next ("J"); 0 when none.
+    std::uint8_t controlMessage = 0;
 
-    void awake() override {
-        savedRequiredPlayers = requiredPlayerstoStart;
-        mee = this;
-    }
-    void onDestroy() override {
-        if (mee == this) mee = nullptr;
-    }
+    /// Seconds of race time (from the riders' release) at which each finisher finished: the
+    /// earlier finish wins when two riders cross on nearly the same frame.
+    std::map<std::string, float> finishTimes;
+    /// The largest distance a remote rider's sync moved it, for measuring the network's lag.
+    float largestCorrection = 0;
+    int syncsApplied = 0;
+    int messagesDropped = 0;
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
     std::string typeName() const override { return "TarnMultiManager"; }
-
-    /// Whether every rider of the race has reported ready (always true with no race).
-    static bool allPlayersReady() { return MatchState::allPlayersReady(); }
-    /// Stops every rider and ends the race at the finish line.
-    static void finishRace() { MatchState::finishRace(); }
 
     /// A fresh match: the state back to SettingUp, empty tables, and on to the game-mode
     /// screen with the busy wheel turning.
-    void resetMatch() {
-        gameReady = false;
-        fromInvitation = false;
-        MyGameState = GameState::SettingUp;
-        engine().loadScene(kGameModeScene);
-        if (PopupManager::mee) PopupManager::mee->showBusy();
-        readyStatusDict.clear();
-        allPlayersCharNamesDict.clear();
-        finishedPlayers.clear();
-        finishPositions.clear();
-        allRanks.clear();
-        levelNoMulti = 0;
-        currentThemename = "0";
-        requiredPlayerstoStart = savedRequiredPlayers;
-    }
-    void goToBoardStore() {
-        engine().loadScene(kBoardStoreScene);
-        if (PopupManager::mee) PopupManager::mee->showBusy();
-    }
-    void hideBusyViaManager() {
-        if (PopupManager::mee) PopupManager::mee->hideBusy();
-    }
+    void resetMatch();
+    /// The race starts: "TGame" loads in the background under the synchronising pop-up.
+    void goToRace();
+    void goToBoardStore();
+    void hideBusyViaManager();
+    /// Fresh ready, place and rider tables, then goToRace, with the "J" control byte queued.
+    void startPlayerSync();
+    void clearMatchTables();
     void setOutgoingMessage(const std::string& text) { outgoingMessage = text; }
+    /// At least requiredPlayerstoStart participants have reported ready.
+    bool checkIsAllReady() const override;
+    /// Records `name` as the look `id` rides; once requiredPlayerstoStart are known, on to
+    /// the race.
+    void addCharName(const std::string& id, const std::string& name);
+    void onFinishNotification(const std::string& id, std::string_view positionText);
+    /// The z of the finish `id` reported; 0 when it reported none.
+    float finishDistance(const std::string& id) const;
+    /// The local rider crossed "TheEnd": the match is Finished, every rider stops and the
+    /// others hear of the finish.
+    void finishLocalRace() override;
+    /// Computer rider `id` crossed "TheEnd": its finish counts as a finish message would.
+    void computerFinished(const std::string& id);
+
+    /// A message from participant `id`: moves, places or marks its rider as the race messages
+    /// say. A message that does not hold what its kind needs is dropped with a log line.
+    void onRealTimeMessage(const std::string& id, const std::vector<std::uint8_t>& bytes);
+    /// Moves the rider of `id` by a move byte ("1" left, "2" right, "3" jump, "4" slide).
+    void dispatchRiderMove(const std::string& id, const std::vector<std::uint8_t>& bytes);
+
+    // The local rider's race steps (MatchLink).
+    void onLocalReady() override;
+    void startWhenAllReady() override;
+    void onLocalMove(char moveByte) override;
+
+    /// The participant id this game races under.
+    std::string ownId() const;
+    /// Stands `rider` for participant `id` in the race.
+    void registerRider(const std::string& id, BasePlayerForMulti& rider);
+    /// The countdown let the riders go: race time starts now.
+    void onRidersReleased();
+    /// Seconds since the riders were let go (0 before).
+    float raceTime() const;
+    /// The places as this game knows them: finishers by their finish time, then the rest by
+    /// how far they got; ties by participant id.
+    std::vector<RacePlace> places() const;
+    /// Tells the others the own place, and stands each rider on its podium point.
+    void announcePlaces();
+    /// Where the rider of `id` stands (its z is its distance along the course).
+    std::optional<glm::vec3> riderPosition(const std::string& id) const;
+
+    /// Sends `text` to every other participant; reliably unless said otherwise.
+    void sendToAll(std::string_view text, bool reliable = true);
+
+private:
+    void stopEveryRider(bool atFinish);
+    void flushOutgoing();
+    void subscribe();
+    void drop(const std::string& id, std::string_view reason);
+    BasePlayerForMulti* riderOf(const std::string& id) const;
+
+    // The steps of onRealTimeMessage after the move, in their order; each says whether it
+    // took the message.
+    bool onRiderLook(const std::string& id);
+    bool onJoin();
+    bool onReady(const std::string& id, std::uint8_t first);
+    bool onSync(const std::string& id);
+    bool onEnd(const std::string& id);
+    bool onRank(const std::string& id);
+
+    int messageToken_ = 0;
+    bool subscribed_ = false;
+    double releasedAt_ = -1;
 };
 
 }  // namespace lr

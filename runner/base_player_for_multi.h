@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/component.h"
 #include "platform/core/tracked.h"
 
@@ -29,6 +31,11 @@ public:
 
     /// Stops the rider at the finish line: no motion, no body, the race camera's finish view.
     void StopAtFinish();
+
+    /// A race message puts the rider at `position` (world units) in lane `lane` (0 left, 1
+    /// middle, 2 right). Returns how far the rider was from there, so the caller can measure
+    /// how much the network's lag costs.
+    virtual float syncTo(const glm::vec3& position, int lane);
 };
 
 }  // namespace lr

@@ -76,6 +76,8 @@ public:
     Ref<GameObject> Changecharacterobject;
     std::array<float, 4> Droplanes{-6.5f, 0.0f, 6.5f, 6.5f};
     Ref<GameObject> Playerposition;
+    /// A race's podium points, first place first; a place message stands its sender there.
+    std::vector<Ref<GameObject>> rankspos;
 
     // State.
     int Nextslot = 1;

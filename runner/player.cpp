@@ -39,6 +39,7 @@ const HandlerTableBase* Player::handlers() const {
         {"Makecamtriggerfalse", &Player::Makecamtriggerfalse},
         {"Restorecharacter", &Player::Restorecharacter},
         {"Showsaveme", &Player::Showsaveme},
+        {"Racerespawn", &Player::Racerespawn},
     });
     return &table;
 }
@@ -111,8 +112,10 @@ void Player::start() {
 
     MatchState::MyGameState = GameState::Playing;
     Starttime = static_cast<float>(time().time);
-    Isstop = false;
     const bool race = RunChoice::Ismultiplayer;
+    // A race's riders stand until its countdown lets them all go at once; a rider rolling
+    // from its own start would be seconds ahead of riders whose scenes loaded later.
+    Isstop = race;
     if (myttpic) myttpic->setActive(race);
     if (Playerarrow) Playerarrow->setActive(race);
     if (Aiplayerarrow) Aiplayerarrow->setActive(false);
@@ -255,7 +258,9 @@ void Player::Reportready() {
     currentIndex = Index;
     if (Readysent || time().time - Starttime <= 2.0) return;
     Readysent = true;
-    if (MatchState::allPlayersReady()) MatchState::outgoingMessage = "Z";
+    if (!MatchState::link) return;
+    MatchState::link->onLocalReady();
+    if (MatchState::allPlayersReady()) MatchState::link->startWhenAllReady();
 }
 
 void Player::Syncposition() {

@@ -45,8 +45,12 @@ public:
         kPoseRight = 30,
         kPoseLeft = 31,
         kPoseRamp = 40,
-        kPoseFlying = 50
+        kPoseFlying = 50,
+        kPoseCrash = 15
     };
+    /// A fall in a race: the rider lies this long, then is put back shielded for this long.
+    static constexpr float kRaceFallSeconds = 1.0f;
+    static constexpr float kRaceRespawnShield = 2.0f;
     static constexpr std::array<float, 3> kLanex = run_geometry::kLaneX;
     /// Height the booster flight glides to.
     static constexpr float kFlightHeight = run_geometry::kFlightHeight;
@@ -140,8 +144,11 @@ public:
     void Makecamtriggerfalse();
     void Restorecharacter();
     void Showsaveme() {}
+    /// A race's fall is over: the rider goes on from the last ground point, shielded.
+    void Racerespawn();
 
     void Changecharacter(int number);
+    /// Ends the run (in a race: a fall, and the race goes on after kRaceFallSeconds).
     void Crash();
     /// Takes the run up again after a crash (the save-me offer): back at the last ground
     /// point by the respawn path, shielded for `shieldSeconds` so the obstacle it hit does
@@ -173,6 +180,7 @@ private:
     int respawnLane();
     bool roadUnder(float x, float z) const;
     void Reportready();
+    void raceFall();
     void Syncposition();
     void collide(int layer, bool on);
     void applyCollisionRules();

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
 #include "game/saved_keys.h"
 #include "game/swipe_sensitivity.h"
 #include "platform/core/engine.h"
@@ -17,6 +19,11 @@ Player::Swipe Player::classify(glm::vec2 d) {
 }
 
 void Player::runMove(Swipe swipe) {
+    // The other riders' copies of this one take the same move from its byte.
+    if (RunChoice::Ismultiplayer && MatchState::link && !Isstop) {
+        static constexpr char kMoveByte[] = {'3', '4', '2', '1'};  // up, down, right, left
+        MatchState::link->onLocalMove(kMoveByte[static_cast<int>(swipe)]);
+    }
     switch (swipe) {
         case Swipe::Up:
             Jump();

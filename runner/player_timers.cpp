@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/run_choice.h"
 #include "game/saved_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
@@ -183,6 +184,7 @@ void Player::Restorecharacter() {
 void Player::Crash() {
     // Two obstacles can be hit in the same physics step; the run ends, and banks, once.
     if (Iscrashed) return;
+    if (RunChoice::Ismultiplayer) return raceFall();
     if (AdMediationManager* ads = AdMediationManager::instance) {
         ads->noteRunEnded();
         ads->showInterstitial();
@@ -196,6 +198,21 @@ void Player::Crash() {
     RunRecord::last().crashed = true;
     engine().setTimeScale(0);
     RiderEvents::tell(events.crashed);
+}
+
+// A race does not end at a fall: the others ride on, so the rider gets up and rides on too.
+// Nothing is banked and nothing freezes; the camera shows the fall and picks it up again.
+void Player::raceFall() {
+    if (Isstop) return;
+    Isstop = true;
+    cancelInvoke("Revertback");
+    setPose(kPoseCrash);
+    RiderEvents::tell(events.fell);
+    invoke("Racerespawn", kRaceFallSeconds);
+}
+
+void Player::Racerespawn() {
+    ContinueAfterCrash(kRaceRespawnShield);
 }
 
 }  // namespace lr

@@ -21,6 +21,8 @@ struct RiderEvents {
     std::function<void()> resumed;
     /// The run ended in a crash; the game is frozen from here.
     std::function<void()> crashed;
+    /// The rider fell in a race; it is put back (respawned) a moment later.
+    std::function<void()> fell;
     /// The rider crossed a race's finish line.
     std::function<void()> finished;
 

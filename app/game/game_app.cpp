@@ -16,6 +16,8 @@
 #include "app/raceserver/race_host.h"
 #include "content/content_registry.h"
 #include "content/levels/level_store_setup.h"
+#include "content/menu/menu_services.h"
+#include "content/scenes/race_scene.h"
 #include "course/course_record.h"
 #include "editor/level_run_record.h"
 #include "game/saved_keys.h"
@@ -39,7 +41,11 @@
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "progress/desktop_settings.h"
+#include "race/multi_setup.h"
 #include "race/race_bridge.h"
+#include "race/race_record.h"
+#include "race/race_room_flow.h"
+#include "race/tarn_multi_manager.h"
 #include "runner/mission_record.h"
 #include "runner/run_record.h"
 
@@ -303,11 +309,28 @@ void GameApp::startFirstScene() {
     }
     if (options_.level) {
         openLevelFile();
+    } else if (options_.race) {
+        startRace();
     } else if (options_.scene) {
         engine_->loadSceneNow(*options_.scene);
     } else {
         engine_->loadSceneNow(0);
     }
+}
+
+void GameApp::startRace() {
+    // The race begins where the lobby would have begun it: the long-lived managers first.
+    ensureMatchManager(*engine_);
+    RaceRoomFlow* flow = RaceRoomFlow::mee;
+    if (!flow) return;
+    if (*options_.race == "ai") {
+        flow->prepareComputerRace(3);
+        engine_->loadSceneNow(kRaceSceneName);
+        return;
+    }
+    MultiSetup::openAsLobby = true;
+    engine_->loadSceneNow(TarnMultiManager::kGameModeScene);
+    flow->startQuickRace();
 }
 
 void GameApp::stepFrame(double seconds) {
@@ -470,6 +493,21 @@ void GameApp::printSummary() {
         line["mission"] = {{"reached", missions.reached},
                            {"completed", missions.completed},
                            {"coins_paid", missions.coinsPaid}};
+    }
+    if (const RaceRecord& race = RaceRecord::last(); race.ran) {
+        nlohmann::ordered_json riders = nlohmann::ordered_json::array();
+        for (const RaceRecord::Rider& r : race.riders) {
+            riders.push_back({{"name", r.name},
+                              {"place", r.place},
+                              {"look", r.look},
+                              {"distance", r.distance},
+                              {"finished", r.finished}});
+        }
+        line["race"] = {{"kind", race.kind},     {"riders", riders},
+                        {"winner", race.winner}, {"largest_correction", race.largestCorrection},
+                        {"syncs", race.syncs},   {"dropped_messages", race.dropped}};
+    } else if (RaceRecord::last().connectionLost) {
+        line["race"] = {{"connection_lost", true}};
     }
     if (const LevelRunRecord& level = LevelRunRecord::last(); level.ridden) {
         line["level"] = {

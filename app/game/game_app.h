@@ -66,6 +66,8 @@ private:
     void addDrawingSystems();
     void startFirstScene();
     void openLevelFile();
+    /// --race: computer riders at once, or a quick race from the lobby.
+    void startRace();
     int runFrames();
     int runHeadless();
     int runWindowed();

@@ -16,7 +16,7 @@ constexpr const char* kUsage =
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
     "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n"
-    "                 [--analytics-url URL] [--version] [--help]\n"
+    "                 [--analytics-url URL] [--race ai|quick] [--version] [--help]\n"
     "The flags are described in lanerider(6).\n";
 
 // Smaller than any phone held either way; larger than any screen made.
@@ -206,6 +206,17 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.analyticsUrl = *v;
+        } else if (flag == "--race") {
+            const std::string* v = value("ai or quick");
+            if (!v) return std::nullopt;
+            if (*v != "ai" && *v != "quick") {
+                error =
+                    "--race needs ai (computer riders) or quick (a quick race on the race "
+                    "server), not \"" +
+                    *v + "\"";
+                return std::nullopt;
+            }
+            o.race = *v;
         } else if (flag == "--screenshot") {
             const std::string* v = value("a PNG file name");
             if (!v) return std::nullopt;

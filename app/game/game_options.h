@@ -37,6 +37,8 @@ struct GameOptions {
     std::filesystem::path config;
     /// A level text to ride in "LevelPlay" instead of starting at the splash.
     std::optional<std::filesystem::path> level;
+    /// "ai" (three computer riders, no server) or "quick" (a quick race on the race server).
+    std::optional<std::string> race;
 };
 
 /// Parses argv. On a bad flag it returns nothing and fills `error` with a line naming the

@@ -20,6 +20,12 @@ void wireRiderToCameras(RiderEvents& events) {
         }
         if (Camcontrol::Mee) Camcontrol::Mee->ResumeFollow();
     };
+    events.fell = [] {
+        if (Camcontrol::Mee) Camcontrol::Mee->ShowFail();
+    };
+    events.finished = [] {
+        if (Camcontrol::Mee) Camcontrol::Mee->ShowFinish();
+    };
     events.resumed = [] {
         if (Cameraf::Mee) Cameraf::Mee->Nowfollow = true;
     };

@@ -223,14 +223,16 @@ void storeLivesDefault(Engine& engine) {
         store.setInt(SavedKeys::LivesKey, SavedKeys::kLivesWhenMissing);
 }
 
-void buildRun(Engine& engine, const ContentConfig& config) {
+}  // namespace
+
+Loopingtrack& buildRunStreet(Engine& engine, const ContentConfig& config, bool race) {
     ensureGameSystems(engine);
     ensureServiceObjects(engine, config);
     setUpPhysics(engine);
     buildCamera(engine);
     buildLight(engine);
     buildHud(engine);
-    buildMissions(engine, config);
+    if (!race) buildMissions(engine, config);
     buildStartRoad(engine);
     SoundManager::Instance(engine).PrepareSources(tuning::kOverlappingEffects);
     storeLivesDefault(engine);
@@ -250,7 +252,13 @@ void buildRun(Engine& engine, const ContentConfig& config) {
     track.Piecelength = PieceBuilder::kPieceLength;
     buildGroups(engine, track);
     buildPickups(engine, track);
+    return track;
+}
 
+namespace {
+
+void buildRun(Engine& engine, const ContentConfig& config) {
+    buildRunStreet(engine, config, false);
     if (config.autoplay) engine.createObject("Autopilot").addComponent<Autopilot>();
 }
 

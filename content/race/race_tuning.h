@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <glm/vec3.hpp>
+
+#include "race/computer_rider.h"
+
+namespace lr::race_tuning {
+
+/// The computer riders' skills. At the race speed of 45 a lane change has to start some 37
+/// units before a block (the track reader's margin); a reaction time eats 45 units a second
+/// of that, and a missed move means a crash and a respawn at the last save point, which costs
+/// a few seconds. Easy reacts late and misses one move in four, so it falls every half
+/// minute or so and a new player, who falls now and then too, wins; hard sees as far as the
+/// autopilot, reacts in a tenth of a second and misses one in fifty, so a good player must
+/// ride cleanly to beat it.
+inline constexpr RiderSkill kEasy{0.45f, 0.25f, 170.0f};
+inline constexpr RiderSkill kNormal{0.25f, 0.10f, 200.0f};
+inline constexpr RiderSkill kHard{0.10f, 0.02f, 240.0f};
+
+inline constexpr RiderSkill skillFor(RaceDifficulty d) {
+    return d == RaceDifficulty::Easy ? kEasy : d == RaceDifficulty::Hard ? kHard : kNormal;
+}
+
+/// Each opponent rides on a physics layer of its own, so its slide or ramp opens the bars for
+/// it alone; a race has at most four opponents (five riders with four friends).
+inline constexpr std::array<int, 4> kOpponentLayers{16, 17, 18, 19};
+/// The markers over the riders are seen by the mini-map camera only.
+inline constexpr int kMinimapLayer = 3;
+
+/// The riders line up across the start, the player in the middle; the opponents move to the
+/// middle lane at the second speed step, as the player's rider does, riding through each other.
+inline constexpr std::array<float, 4> kOpponentStartX{-6.5f, 6.2f, -3.2f, 3.1f};
+
+/// The finish line stands this far before the end of the tenth piece, where the course's
+/// road still runs under it.
+inline constexpr float kFinishBeforeEnd = 20.0f;
+/// The podium stands past the finish: first place highest in the middle, then left, right,
+/// and the outer places, as a results ceremony reads from the finish camera.
+inline constexpr float kPodiumPastFinish = 40.0f;
+inline constexpr std::array<glm::vec3, 5> kPodium{{
+    {0, 3, 0},
+    {-6, 2, 0},
+    {6, 1.5f, 0},
+    {-12, 0.8f, 0},
+    {12, 0.5f, 0},
+}};
+/// The finish camera looks back at the podium from ahead of it and a little above.
+inline constexpr glm::vec3 kFinishCamera{0, 9, 32};
+
+/// The results page comes up this long after the race ends, once the finish camera has
+/// swung round to the podium.
+inline constexpr float kResultsDelay = 3.0f;
+
+/// The mini-map: an overhead camera in the top-right corner, this wide a view of the road
+/// around the player, centred a little ahead of it.
+inline constexpr float kMinimapSize = 90.0f;
+inline constexpr float kMinimapAhead = 40.0f;
+inline constexpr float kMinimapHeight = 200.0f;
+
+}  // namespace lr::race_tuning

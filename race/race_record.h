@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lr {
+
+/// What the last race came to, for the program's summary line.
+struct RaceRecord {
+    struct Rider {
+        std::string id;
+        std::string name;
+        std::string look;  ///< "Player3"
+        int place = 0;
+        bool finished = false;
+        int distance = 0;  ///< as the display counts it
+    };
+    bool ran = false;
+    std::string kind;           ///< "computer", "quick", "friends"
+    std::vector<Rider> riders;  ///< by place
+    std::string winner;         ///< the first rider's name
+    float largestCorrection = 0;
+    int syncs = 0;
+    int dropped = 0;
+    bool connectionLost = false;
+
+    static RaceRecord& last() {
+        static RaceRecord record;
+        return record;
+    }
+};
+
+}  // namespace lr

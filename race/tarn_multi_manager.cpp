@@ -1,0 +1,297 @@
+#include "race/tarn_multi_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/run_choice.h"
+#include "platform/core/log.h"
+#include "race/gpgs_multiplayer_event_listener.h"
+#include "race/race_text.h"
+#include "race/realtime_multiplayer.h"
+
+namespace lr {
+
+void TarnMultiManager::awake() {
+    savedRequiredPlayers = requiredPlayerstoStart;
+    mee = this;
+    MatchState::link = this;
+    // The screen never dims or sleeps: a desktop has no such setting, a phone build sets it.
+    subscribe();
+}
+
+void TarnMultiManager::onDestroy() {
+    if (subscribed_) {
+        if (RaceBridge* bridge = RaceBridge::current())
+            bridge->events().messageReceived.remove(messageToken_);
+    }
+    if (MatchState::link == this) MatchState::link = nullptr;
+    if (mee == this) mee = nullptr;
+}
+
+void TarnMultiManager::subscribe() {
+    RaceBridge* bridge = RaceBridge::current();
+    if (!bridge || subscribed_) return;
+    subscribed_ = true;
+    messageToken_ = bridge->events().messageReceived.add(
+        [this](const std::string& id, const std::vector<std::uint8_t>& bytes) {
+            onRealTimeMessage(id, bytes);
+        });
+}
+
+void TarnMultiManager::update() {
+    subscribe();
+    flushOutgoing();
+}
+
+void TarnMultiManager::flushOutgoing() {
+    if (controlMessage != 0) {
+        const char byte = static_cast<char>(controlMessage);
+        controlMessage = 0;
+        sendToAll(std::string_view(&byte, 1));
+    }
+    if (outgoingMessage.empty()) return;
+    // A position sync is out of date by the next one: losing it costs nothing, and waiting
+    // for a lost one to be sent again would only deliver an older position.
+    const bool reliable = outgoingMessage.rfind("sync_", 0) != 0;
+    sendToAll(outgoingMessage, reliable);
+    outgoingMessage.clear();
+}
+
+void TarnMultiManager::sendToAll(std::string_view text, bool reliable) {
+    // Against computer riders there is no one to send to.
+    if (RaceBridge::isAIActivated) return;
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    if (reliable) {
+        RealtimeMultiplayer::sendReliableRealtimeMessageToAll(bytes);
+    } else {
+        RealtimeMultiplayer::sendUnreliableRealtimeMessageToAll(bytes);
+    }
+}
+
+std::string TarnMultiManager::ownId() const {
+    std::string id = RealtimeMultiplayer::getCurrentPlayerParticipantId();
+    return id.empty() ? kLocalId : id;
+}
+
+// --- Scene changes and tables -----------------------------------------------------------
+
+void TarnMultiManager::resetMatch() {
+    gameReady = false;
+    fromInvitation = false;
+    MyGameState = GameState::SettingUp;
+    engine().loadScene(kGameModeScene);
+    if (PopupManager::mee) PopupManager::mee->showBusy();
+    readyStatusDict.clear();
+    allPlayersCharNamesDict.clear();
+    finishedPlayers.clear();
+    finishPositions.clear();
+    allRanks.clear();
+    allPlayersDict.clear();
+    finishTimes.clear();
+    releasedAt_ = -1;
+    levelNoMulti = 0;
+    currentThemename = "0";
+    GPGSMultiplayerEventListener::alreadyCheckingInvitation = false;
+    requiredPlayerstoStart = savedRequiredPlayers;
+}
+
+void TarnMultiManager::goToRace() {
+    isInRankingPage = false;
+    MyGameState = GameState::Playing;
+    RunChoice::Ismultiplayer = true;
+    engine().loadSceneAsync(kRaceScene);
+    if (PopupManager* popups = PopupManager::mee) {
+        popups->hideBusy();
+        popups->showPopup(popups->synicingplayerPop, true);
+        popups->showPopup(popups->blurBoard, true);
+    }
+}
+
+void TarnMultiManager::goToBoardStore() {
+    engine().loadScene(kBoardStoreScene);
+    if (PopupManager::mee) PopupManager::mee->showBusy();
+}
+
+void TarnMultiManager::hideBusyViaManager() {
+    if (PopupManager::mee) PopupManager::mee->hideBusy();
+}
+
+void TarnMultiManager::startPlayerSync() {
+    isInRankingPage = false;
+    readyStatusDict.clear();
+    allRanks.clear();
+    finishedPlayers.clear();
+    finishPositions.clear();
+    allPlayersDict.clear();
+    goToRace();
+    controlMessage = 'J';
+    if (PopupManager* popups = PopupManager::mee) {
+        popups->showPopup(popups->synicingplayerPop, true);
+        popups->showPopup(popups->blurBoard, true);
+    }
+}
+
+void TarnMultiManager::clearMatchTables() {
+    isInRankingPage = false;
+    allRanks.clear();
+    finishedPlayers.clear();
+    finishPositions.clear();
+    allPlayersDict.clear();
+}
+
+bool TarnMultiManager::checkIsAllReady() const {
+    return static_cast<int>(readyStatusDict.size()) >= requiredPlayerstoStart;
+}
+
+void TarnMultiManager::addCharName(const std::string& id, const std::string& name) {
+    allPlayersCharNamesDict[id] = name;
+    if (static_cast<int>(allPlayersCharNamesDict.size()) < requiredPlayerstoStart) return;
+    if (PopupManager* popups = PopupManager::mee) {
+        popups->showPopup(popups->waitingPop, false);
+        popups->showPopup(popups->waitingPopClose, false);
+    }
+    goToRace();
+}
+
+void TarnMultiManager::onFinishNotification(const std::string& id, std::string_view positionText) {
+    if (finishedPlayers.contains(id)) {
+        const glm::vec3 at = finishPositions[id];
+        log().write("tarntm Received duplicate finish notification for " + id + " " +
+                    RaceText::formatVector(at));
+        return;
+    }
+    const auto position = RaceText::parseVector(positionText);
+    if (!position) return drop(id, "the finish position is not a vector text");
+    finishPositions[id] = *position;
+    finishedPlayers.insert(id);
+    log().write(std::to_string(finishedPlayers.size()) + " tarntm check countt...");
+    if (MyGameState != GameState::Playing) return;
+    MyGameState = GameState::Finished;
+    stopEveryRider(true);
+}
+
+float TarnMultiManager::finishDistance(const std::string& id) const {
+    const auto it = finishPositions.find(id);
+    return it == finishPositions.end() ? 0.0f : it->second.z;
+}
+
+void TarnMultiManager::stopEveryRider(bool atFinish) {
+    for (auto& [id, rider] : allPlayersDict) {
+        if (!rider) continue;
+        rider->Isstop = true;
+        if (atFinish) rider->StopAtFinish();
+    }
+}
+
+void TarnMultiManager::finishLocalRace() {
+    MyGameState = GameState::Finished;
+    stopEveryRider(false);
+    const std::string me = ownId();
+    if (finishedPlayers.contains(me)) return;
+    const glm::vec3 at = riderPosition(me).value_or(glm::vec3(0.0f));
+    finishedPlayers.insert(me);
+    finishPositions[me] = at;
+    finishTimes[me] = raceTime();
+    // The race time rides along as a further field: two riders crossing on nearly the same
+    // frame each hear of the other's finish after their own, and both must crown the same one.
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", static_cast<double>(raceTime()));
+    sendToAll("end_" + RaceText::formatVector(at) + "_" + time);
+}
+
+void TarnMultiManager::computerFinished(const std::string& id) {
+    if (MyGameState != GameState::Playing || finishedPlayers.contains(id)) return;
+    finishTimes[id] = raceTime();
+    onFinishNotification(id, RaceText::formatVector(riderPosition(id).value_or(glm::vec3(0.0f))));
+}
+
+// --- The local rider's race steps ---------------------------------------------------------
+
+void TarnMultiManager::onLocalReady() {
+    readyStatusDict[ownId()] = true;
+    sendToAll("Z");
+}
+
+void TarnMultiManager::startWhenAllReady() {
+    // Both the local rider's report and the last "Z" to arrive can find everyone ready; the
+    // riders are let go by one countdown only.
+    if (gameReady) return;
+    gameReady = true;
+    if (PopupManager* popups = PopupManager::mee) {
+        popups->hideBusy();
+        popups->showPopup(popups->synicingplayerPop, false);
+        popups->showPopup(popups->blurBoard, false);
+        popups->startCountdown();
+    }
+}
+
+void TarnMultiManager::onLocalMove(char moveByte) {
+    sendToAll(std::string_view(&moveByte, 1));
+}
+
+void TarnMultiManager::registerRider(const std::string& id, BasePlayerForMulti& rider) {
+    allPlayersDict[id] = Ref<BasePlayerForMulti>(rider);
+}
+
+void TarnMultiManager::onRidersReleased() {
+    releasedAt_ = time().time;
+}
+
+float TarnMultiManager::raceTime() const {
+    return releasedAt_ < 0 ? 0.0f : static_cast<float>(time().time - releasedAt_);
+}
+
+BasePlayerForMulti* TarnMultiManager::riderOf(const std::string& id) const {
+    const auto it = allPlayersDict.find(id);
+    return it == allPlayersDict.end() ? nullptr : it->second.get();
+}
+
+std::optional<glm::vec3> TarnMultiManager::riderPosition(const std::string& id) const {
+    if (const BasePlayerForMulti* rider = riderOf(id)) return rider->transform().position();
+    return std::nullopt;
+}
+
+// --- Results --------------------------------------------------------------------------
+
+std::vector<RacePlace> TarnMultiManager::places() const {
+    std::vector<RacePlace> list;
+    std::vector<float> times;
+    for (const auto& [id, rider] : allPlayersDict) {
+        RacePlace p{id, 0, finishedPlayers.contains(id), 0};
+        if (p.finished) {
+            p.distance = finishDistance(id);
+        } else if (rider) {
+            p.distance = rider->transform().position().z;
+        }
+        list.push_back(p);
+    }
+    const auto timeOf = [this](const std::string& id) {
+        const auto it = finishTimes.find(id);
+        return it == finishTimes.end() ? 1e9f : it->second;
+    };
+    std::sort(list.begin(), list.end(), [&](const RacePlace& a, const RacePlace& b) {
+        if (a.finished != b.finished) return a.finished;
+        if (a.finished && timeOf(a.participantId) != timeOf(b.participantId))
+            return timeOf(a.participantId) < timeOf(b.participantId);
+        if (!a.finished && a.distance != b.distance) return a.distance > b.distance;
+        return a.participantId < b.participantId;
+    });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].place = static_cast<int>(i) + 1;
+    return list;
+}
+
+void TarnMultiManager::announcePlaces() {
+    const std::string me = ownId();
+    for (const RacePlace& p : places()) {
+        allRanks[p.participantId] = p.place;
+        if (p.participantId == me) sendToAll("rank_" + std::to_string(p.place));
+    }
+}
+
+void TarnMultiManager::drop(const std::string& id, std::string_view reason) {
+    ++messagesDropped;
+    log().write("race message from " + RaceText::forLog(id) + " dropped: " + std::string(reason) +
+                ": \"" + RaceText::forLog(lastMessageText) + "\"");
+}
+
+}  // namespace lr

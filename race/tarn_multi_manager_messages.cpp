@@ -1,0 +1,188 @@
+// The match manager's handler of race messages: the steps in the order they are tried, each
+// guarded so that a message lacking what its step reads changes nothing and leaves a log line.
+#include <string>
+
+#include "race/race_text.h"
+#include "race/tarn_multi_manager.h"
+#include "runner/loopingtrack.h"
+
+namespace lr {
+
+namespace {
+
+bool contains(const std::string& text, std::string_view marker) {
+    return text.find(marker) != std::string::npos;
+}
+
+}  // namespace
+
+void TarnMultiManager::onRealTimeMessage(const std::string& id,
+                                         const std::vector<std::uint8_t>& bytes) {
+    if (MyGameState == GameState::Playing) dispatchRiderMove(id, bytes);
+    lastMessageText.assign(bytes.begin(), bytes.end());
+    log().write("Orlin got MSG=" + RaceText::forLog(lastMessageText));
+    const std::uint8_t first = bytes.empty() ? 0 : bytes.front();
+    if (contains(lastMessageText, "oppchar_")) {
+        onRiderLook(id);
+    } else if (contains(lastMessageText, "gametheme_")) {
+        return;
+    } else if (first == 'J') {
+        onJoin();
+    } else if (first == 'Z' && !gameReady) {
+        onReady(id, first);
+    } else if (contains(lastMessageText, "sync_") && gameReady) {
+        onSync(id);
+    } else if (contains(lastMessageText, "end_") && MyGameState != GameState::InRankingPage) {
+        onEnd(id);
+    } else if (contains(lastMessageText, "rank_")) {
+        onRank(id);
+    }
+    // Anything else, "pos_" included, is not for this game.
+}
+
+void TarnMultiManager::dispatchRiderMove(const std::string& id,
+                                         const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return;
+    const std::uint8_t move = bytes.front();
+    if (move < '1' || move > '4') return;
+    BasePlayerForMulti* rider = riderOf(id);
+    if (!rider) {
+        lastMessageText.assign(bytes.begin(), bytes.end());
+        return drop(id, "a move from a participant with no rider in the race");
+    }
+    switch (move) {
+        case '1':
+            rider->MoveLeft();
+            break;
+        case '2':
+            rider->MoveRight();
+            break;
+        case '3':
+            rider->Jump();
+            break;
+        case '4':
+            rider->Slide();
+            break;
+        default:
+            break;
+    }
+}
+
+bool TarnMultiManager::onRiderLook(const std::string& id) {
+    std::vector<std::string> parts = RaceText::split(lastMessageText);
+    if (parts.size() < 2) {
+        drop(id, "a rider look with no name");
+        return true;
+    }
+    // Every number is read before anything changes, so a bad one leaves the match as it was.
+    std::optional<int> needed;
+    std::optional<int> level;
+    if (parts.size() >= 4) {
+        needed = RaceText::parseWhole(parts[3]);
+        if (!needed || *needed < kFewestPlayers || *needed > kMostPlayers) {
+            drop(id, "the players needed is not a whole number from 2 to 8");
+            return true;
+        }
+    }
+    if (parts.size() >= 3) {
+        level = RaceText::parseWhole(parts[2]);
+        if (!level || *level < 0) {
+            drop(id, "the level number is not a whole number");
+            return true;
+        }
+    }
+    lastMessageParts = std::move(parts);
+    const std::string& name = lastMessageParts[1];
+    log().write("tarntm got oppchar =" + RaceText::forLog(name));
+    if (needed) requiredPlayerstoStart = *needed;
+    if (MyGameState != GameState::Playing && name.size() >= 3) addCharName(id, name);
+    if (level) {
+        levelNoMulti = *level;
+        currentThemename = lastMessageParts[2];
+    }
+    return true;
+}
+
+bool TarnMultiManager::onJoin() {
+    log().write("tarntmfi got J asking..");
+    readyStatusDict.clear();
+    allPlayersDict.clear();
+    return true;
+}
+
+bool TarnMultiManager::onReady(const std::string& id, std::uint8_t) {
+    log().write("tarntm got R");
+    readyStatusDict[id] = true;
+    if (checkIsAllReady()) startWhenAllReady();
+    return true;
+}
+
+bool TarnMultiManager::onSync(const std::string& id) {
+    lastMessageParts = RaceText::split(lastMessageText);
+    if (lastMessageParts.size() < 3) {
+        drop(id, "a position sync needs a position and a lane");
+        return true;
+    }
+    BasePlayerForMulti* rider = riderOf(id);
+    const auto position = RaceText::parseVector(lastMessageParts[1]);
+    const auto lane = RaceText::parseWhole(lastMessageParts[2]);
+    if (!rider) {
+        drop(id, "a position sync from a participant with no rider in the race");
+    } else if (!position) {
+        drop(id, "the sync's position is not a vector text");
+    } else if (!lane || *lane < 0 || *lane > 2) {
+        drop(id, "the sync's lane is not 0, 1 or 2");
+    } else {
+        const float moved = rider->syncTo(*position, *lane);
+        largestCorrection = std::max(largestCorrection, moved);
+        ++syncsApplied;
+        log().write("tarntm got sync opponent.currentIndex=" + std::to_string(*lane));
+    }
+    return true;
+}
+
+bool TarnMultiManager::onEnd(const std::string& id) {
+    lastMessageParts = RaceText::split(lastMessageText);
+    if (lastMessageParts.size() < 2 || !RaceText::parseVector(lastMessageParts[1])) {
+        drop(id, "a finish needs the rider's position as a vector text");
+        return true;
+    }
+    // A finish from someone not in this race must not end it for everyone.
+    if (!riderOf(id)) {
+        drop(id, "a finish from a participant with no rider in the race");
+        return true;
+    }
+    gameReady = false;
+    stopEveryRider(true);
+    if (finishedPlayers.contains(id)) return true;
+    if (lastMessageParts.size() >= 3) {
+        // The race time is ours and optional: without it the finish counts as late.
+        if (const auto t = RaceText::parseNumber(lastMessageParts[2])) finishTimes[id] = *t;
+    }
+    onFinishNotification(id, lastMessageParts[1]);
+    return true;
+}
+
+bool TarnMultiManager::onRank(const std::string& id) {
+    lastMessageParts = RaceText::split(lastMessageText);
+    const auto place =
+        lastMessageParts.size() >= 2 ? RaceText::parseWhole(lastMessageParts[1]) : std::nullopt;
+    const Loopingtrack* track = Loopingtrack::Mee;
+    const std::size_t podium = track ? track->rankspos.size() : 0;
+    BasePlayerForMulti* rider = riderOf(id);
+    if (!place) {
+        drop(id, "the place is not a whole number");
+    } else if (*place < 1 || static_cast<std::size_t>(*place) > podium) {
+        drop(id, "the place is not one of the podium's " + std::to_string(podium));
+    } else if (!rider) {
+        drop(id, "a place from a participant with no rider in the race");
+    } else {
+        const Ref<GameObject>& point = track->rankspos[static_cast<std::size_t>(*place) - 1];
+        if (point)
+            rider->transform().setPosition(point->transform().position() + glm::vec3(0, 1, 0));
+        allRanks[id] = *place;
+    }
+    return true;
+}
+
+}  // namespace lr
