@@ -126,6 +126,7 @@ void AIplayer::update() {
     p.x += (kLanex[static_cast<std::size_t>(std::clamp(Index, 0, 2))] - p.x) * share;
     transform().setPosition(p);
     followGround();
+    if (p.y < kFallenBelow) Crash();
 }
 
 void AIplayer::followGround() {
@@ -173,6 +174,13 @@ float AIplayer::syncTo(const glm::vec3& position, int lane) {
     // show. The rider has no turn, so the world offset is the local one.
     modelOffset_ += from - position;
     currentIndex = Index = std::clamp(lane, 0, 2);
+    if (downUntilSync_) {
+        downUntilSync_ = false;
+        intro_ = false;
+        setPose(kPoseRun);
+        if (Rigidbody* b = body()) b->setVelocity(glm::vec3(0.0f));
+        Resetspeed();
+    }
     return moved;
 }
 
@@ -310,6 +318,12 @@ void AIplayer::Crash() {
     intro_ = true;
     speed = 0;
     if (!inRace) return;
+    // A remote player's rider is where its own game says: it lies until the next sync puts it
+    // there, instead of going back to a save point its player never went back to.
+    if (!finishesHere) {
+        downUntilSync_ = true;
+        return;
+    }
     // In a race it is back at once, above its last ground point at the last save point.
     Isstop = false;
     intro_ = false;

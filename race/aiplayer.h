@@ -35,6 +35,9 @@ public:
     static constexpr float kGroundRay = 3.0f;
     static constexpr float kGroundPointRay = 20.0f;
     static constexpr float kRespawnRaise = 10.0f;
+    /// A rider this far below the road fell through a gap: it is put back as after a crash
+    /// (the player's rider is put back by the gap's own trigger; an opponent has none).
+    static constexpr float kFallenBelow = -25.0f;
     static constexpr float kCoinBackSeconds = 10.0f;
     /// The world's gravity, and the lighter pull of a jump (made up per body).
     static constexpr float kGravity = -100.0f;
@@ -133,6 +136,7 @@ private:
     glm::vec3 modelHome_{0.0f};
     glm::vec3 modelOffset_{0.0f};
     int groundContacts_ = 0;
+    bool downUntilSync_ = false;
 };
 
 }  // namespace lr

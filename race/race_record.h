@@ -20,6 +20,7 @@ struct RaceRecord {
     std::vector<Rider> riders;  ///< by place
     std::string winner;         ///< the first rider's name
     float largestCorrection = 0;
+    float meanCorrection = 0;
     int syncs = 0;
     int dropped = 0;
     bool connectionLost = false;

@@ -81,6 +81,8 @@ void RaceResults::showResults() {
     if (!record.riders.empty()) record.winner = record.riders.front().name;
     record.largestCorrection = manager->largestCorrection;
     record.syncs = manager->syncsApplied;
+    if (manager->syncsApplied > 0)
+        record.meanCorrection = manager->totalCorrection / static_cast<float>(manager->syncsApplied);
     record.dropped = manager->messagesDropped;
     rows_ = record.riders;
     std::string line = "race results:";

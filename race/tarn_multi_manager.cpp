@@ -97,6 +97,9 @@ void TarnMultiManager::resetMatch() {
 
 void TarnMultiManager::goToRace() {
     isInRankingPage = false;
+    finishTimes.clear();
+    largestCorrection = totalCorrection = 0;
+    syncsApplied = messagesDropped = 0;
     MyGameState = GameState::Playing;
     RunChoice::Ismultiplayer = true;
     engine().loadSceneAsync(kRaceScene);
@@ -167,6 +170,7 @@ void TarnMultiManager::onFinishNotification(const std::string& id, std::string_v
     log().write(std::to_string(finishedPlayers.size()) + " tarntm check countt...");
     if (MyGameState != GameState::Playing) return;
     MyGameState = GameState::Finished;
+    gameReady = false;
     stopEveryRider(true);
 }
 
@@ -185,6 +189,8 @@ void TarnMultiManager::stopEveryRider(bool atFinish) {
 
 void TarnMultiManager::finishLocalRace() {
     MyGameState = GameState::Finished;
+    // The others' syncs still on their way must not set riders rolling again.
+    gameReady = false;
     stopEveryRider(false);
     const std::string me = ownId();
     if (finishedPlayers.contains(me)) return;

@@ -79,6 +79,7 @@ public:
     std::map<std::string, float> finishTimes;
     /// The largest distance a remote rider's sync moved it, for measuring the network's lag.
     float largestCorrection = 0;
+    float totalCorrection = 0;
     int syncsApplied = 0;
     int messagesDropped = 0;
 

@@ -135,6 +135,7 @@ bool TarnMultiManager::onSync(const std::string& id) {
     } else {
         const float moved = rider->syncTo(*position, *lane);
         largestCorrection = std::max(largestCorrection, moved);
+        totalCorrection += moved;
         ++syncsApplied;
         log().write("tarntm got sync opponent.currentIndex=" + std::to_string(*lane));
     }

@@ -399,7 +399,17 @@ int GameApp::runHeadless() {
     const double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
     // The virtual clock: fixed frames as fast as the machine goes, so a run replays exactly.
     const auto frames = static_cast<long>(seconds / Engine::kVirtualFrame + 0.5);
-    for (long i = 0; i < frames; ++i) stepFrame(Engine::kVirtualFrame);
+    // A race with other programs keeps to the real clock's pace: the others' riders, their
+    // syncs and the server's waits all run in real seconds.
+    const bool paced = options_.race && *options_.race == "quick";
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < frames; ++i) {
+        stepFrame(Engine::kVirtualFrame);
+        if (paced)
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(Engine::kVirtualFrame * double(i + 1))));
+    }
     return 0;
 }
 

@@ -64,7 +64,8 @@ TEST_F(AIplayerTest, AJumpNeedsTheGroundAndLightensOnlyItsOwnFall) {
 TEST_F(AIplayerTest, ACrashInARaceRespawnsTenAboveTheLastGroundAtTheLastSavePoint) {
     trigger("Savepoint", "Savepoint", {0, 2, 60});
     solid("Crate", "Obstacle", {0, 2, 200}, {20, 4, 2});
-    AIplayer& ai = racing("p2");
+    AIplayer& ai = racing("ai1");
+    ai.finishesHere = true;  // a computer rider
     for (int i = 0; i < 600 && ai.transform().position().z < 150; ++i) frames(1);
     const glm::vec3 ground = ai.PositionGrnd;
     for (int i = 0; i < 120 && ai.transform().position().z > 100; ++i) frames(1);
@@ -72,6 +73,21 @@ TEST_F(AIplayerTest, ACrashInARaceRespawnsTenAboveTheLastGroundAtTheLastSavePoin
     EXPECT_GT(ai.transform().position().y, ground.y + 8.0f);
     EXPECT_FALSE(ai.Isstop);
     EXPECT_FLOAT_EQ(ai.speed, 45.0f) << "the speed it had reached";
+}
+
+TEST_F(AIplayerTest, ARemoteRiderThatCrashesLiesUntilItsPlayersNextSync) {
+    solid("Crate", "Obstacle", {0, 2, 100}, {20, 4, 2});
+    AIplayer& ai = racing("p2");
+    for (int i = 0; i < 300 && !ai.Isstop; ++i) frames(1);
+    ASSERT_TRUE(ai.Isstop);
+    const float lies = ai.transform().position().z;
+    EXPECT_LT(lies, 100.0f) << "went back to a save point its player never went back to";
+    frames(30);
+    EXPECT_NEAR(ai.transform().position().z, lies, 0.5f);
+    ai.syncTo({0, 2.2f, 130}, 1);
+    frames(30);
+    EXPECT_FALSE(ai.Isstop);
+    EXPECT_GT(ai.transform().position().z, 140.0f);
 }
 
 TEST_F(AIplayerTest, ASyncMovesTheBodyAtOnceAndTheModelWithinAFifthOfASecond) {

@@ -289,6 +289,8 @@ TEST_F(RunTest, RaceRiderStopsAtTheEndOnceAndReportsItsPlace) {
     RunChoice::Ismultiplayer = true;
     Player& p = spawnRider();
     EXPECT_EQ(MatchState::MyGameState, GameState::Playing);
+    EXPECT_TRUE(p.Isstop) << "a race's rider waits for the countdown";
+    p.Isstop = false;  // as the countdown lets it go
     runFor(1.5);
     // "sync_" + the position with two decimals + "_" + the lane.
     const std::regex sync(R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1)");
