@@ -12,6 +12,7 @@
 #include "progress/settings_page.h"
 #include "progress/store_scroller.h"
 #include "progress/stored_progress.h"
+#include "race/multi_setup.h"
 #include "race/tarn_multi_manager.h"
 #include "services/ad_mediation_manager.h"
 #include "services/analytics_singleton.h"
@@ -109,6 +110,18 @@ void Menu_New::HandleTap(std::string_view name) {
         GameObject* button = engine().find("PrivacyPolicy");
         if (auto* privacy = button ? button->getComponent<PrivacyOpen>() : nullptr)
             privacy->OpenPP();
+    } else if (name == "Menurace" && menuState_ == "menu") {
+        openRaceLobby();
+    }
+}
+
+// The game-mode screen is the race lobby when RACE opens it; the chosen rider rides.
+void Menu_New::openRaceLobby() {
+    MultiSetup::openAsLobby = true;
+    if (TarnMultiManager::mee) {
+        TarnMultiManager::mee->resetMatch();
+    } else {
+        engine().loadScene(TarnMultiManager::kGameModeScene);
     }
 }
 

@@ -104,6 +104,7 @@ private:
     void toggleAnalytics();
     void showAnalyticsSwitch();
     void openOrCloseStorePanel(bool open);
+    void openRaceLobby();
     void goBackOneScreen();
     void showSelectMarkers(bool shown);
     void showName(int n);

@@ -126,7 +126,12 @@ void AIplayer::update() {
     p.x += (kLanex[static_cast<std::size_t>(std::clamp(Index, 0, 2))] - p.x) * share;
     transform().setPosition(p);
     followGround();
-    if (p.y < kFallenBelow) Crash();
+    if (p.y < kFallenBelow) {
+        log().write("AIplayer " + participantId + ": fell through at z " +
+                    std::to_string(static_cast<int>(p.z)));
+        ++crashes;
+        Crash();
+    }
 }
 
 void AIplayer::followGround() {
@@ -282,7 +287,13 @@ void AIplayer::onCollisionEnter(const Collision& collision) {
     const std::string& name = other.name();
     const bool wall = name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs";
     const bool obstacle = other.compareTag("Obstacle") || other.compareTag("Obstacle2");
-    if (wall || (obstacle && !Isjumperon)) Crash();
+    if (wall || (obstacle && !Isjumperon)) {
+        const glm::vec3 p = transform().position();
+        log().write("AIplayer " + participantId + ": crashed into " + name + " at z " +
+                    std::to_string(static_cast<int>(p.z)) + ", lane " + std::to_string(Index));
+        ++crashes;
+        Crash();
+    }
 }
 
 void AIplayer::onCollisionExit(const Collision& collision) {

@@ -77,6 +77,8 @@ public:
     /// A computer rider's finish is decided here; a remote player's comes by its message.
     bool finishesHere = false;
     std::string participantId;
+    /// Crashes and falls so far, for the difficulty's figures.
+    int crashes = 0;
 
     const HandlerTableBase* handlers() const override;
     std::string typeName() const override { return "AIplayer"; }

@@ -37,7 +37,16 @@ void ComputerRider::update() {
     seenFrom.z += rider->speed * skill.reactionSeconds * 0.5f;
     const TrackReader::Move move = reader_.decide(RiderView{
         seenFrom, rider->Index, rider->speed, rider->Isslide, rider->Isbooster, rider->Isjumperon});
-    if (move == TrackReader::Move::None) return;
+    if (move == TrackReader::Move::None) {
+        // Back toward its own lane once the way is clear, a lane at a time.
+        if (now >= homeAgainAt_ && rider->Index != homeLane) {
+            pending_ = rider->Index < homeLane ? TrackReader::Move::Right : TrackReader::Move::Left;
+            dueAt_ = now + skill.reactionSeconds;
+            homeAgainAt_ = now + kHomeEvery;
+        }
+        return;
+    }
+    homeAgainAt_ = now + kHomeEvery;
     pending_ = move;
     dueAt_ = now + skill.reactionSeconds;
 }

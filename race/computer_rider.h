@@ -30,6 +30,9 @@ class ComputerRider : public Component {
 public:
     /// The participant id the rider races under ("ai1" ...).
     std::string participantId;
+    /// The lane it rides while nothing is in the way: riders spread over the road instead of
+    /// all riding the middle lane inside each other.
+    int homeLane = 1;
     RiderSkill skill;
 
     void start() override;
@@ -47,6 +50,9 @@ private:
     TrackReader::Move pending_ = TrackReader::Move::None;
     double dueAt_ = 0;
     double lookAgainAt_ = 0;
+    double homeAgainAt_ = 0;
+    /// Seconds between drifts back home, and after a move it had to make.
+    static constexpr double kHomeEvery = 2.0;
 };
 
 }  // namespace lr

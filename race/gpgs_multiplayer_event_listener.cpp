@@ -1,10 +1,14 @@
 #include "race/gpgs_multiplayer_event_listener.h"
 
+#include <algorithm>
+
+#include "game/run_choice.h"
 #include "platform/core/engine.h"
 #include "race/multi_setup.h"
 #include "race/popup_manager.h"
 #include "race/race_bridge.h"
 #include "race/race_text.h"
+#include "race/realtime_multiplayer.h"
 #include "race/tarn_multi_manager.h"
 
 namespace lr {
@@ -63,6 +67,11 @@ void GPGSMultiplayerEventListener::onInvitationInboxCompletedEvent(bool didSucce
     if (popups) popups->hideBusy();
     if (!didSucceed) return;
     TarnMultiManager::fromInvitation = true;
+    RunChoice::Ismultiplayer = true;
+    // The race waits for everyone the room was opened for.
+    if (const auto room = RealtimeMultiplayer::getRoom())
+        TarnMultiManager::requiredPlayerstoStart = std::clamp(
+            room->maxPlayers, TarnMultiManager::kFewestPlayers, TarnMultiManager::kMostPlayers);
     if (popups) {
         popups->showPopup(popups->joiningRoom, true);
         popups->showPopup(popups->blurBoard, true);

@@ -7,9 +7,11 @@
 
 namespace lr {
 
-/// The game-mode screen "selectYourGameMode". Races start from the store's invitations for
-/// now, so the screen sends the player straight on to the board store as a single rider; its
-/// buttons animate in meanwhile and "Close" and "Singleplayerplay" keep their taps.
+/// The game-mode screen "selectYourGameMode". Opened by PLAY it sends the player straight on
+/// to the board store as a single rider. Opened by RACE (openAsLobby) it is the race lobby:
+/// a quick race, a race with 2 or 4 friends (a room of one's own, whose code is shown to
+/// share, or a friend's by its code), computer riders, the invitations, a single ride and
+/// Close. Every race goes through the board store, whose StartRace runs the chosen mode.
 class MultiSetup : public Component {
 public:
     /// The race mode the store starts: "invitations", "quickRun" or "runWithFriends".
@@ -22,20 +24,36 @@ public:
     static inline int friendsRiders = 3;
     static inline std::string codeToJoin;
     static constexpr float kTapReach = 100;
+    /// The race service's room codes are five letters and digits.
+    static constexpr std::size_t kRoomCodeLength = 5;
 
     ClipHandle Menubg;
 
     void awake() override;
     void update() override;
+    void onGui() override;
     const HandlerTableBase* handlers() const override;
     std::string typeName() const override { return "MultiSetup"; }
 
     /// A placeholder the screen schedules; it does nothing.
     void callingAdd() {}
 
+    /// The lobby's choices, as its buttons make them.
+    void chooseQuickRace();
+    void chooseFriendsRace(int riders);
+    void chooseJoinByCode(const std::string& code);
+    void chooseComputerRace();
+    void chooseInvitations();
+    bool isLobby() const { return lobby_; }
+
 private:
     void animateButtonsIn();
     void goToStoreAlone();
+    void goToStoreRacing(const char* mode);
+    void drawInvitations(float x, float y, float width);
+
+    std::string typedCode_;
+    bool inboxOpen_ = false;
 
     bool lobby_ = false;
 };

@@ -73,6 +73,14 @@ void PopupManager::showPopup(const Ref<GameObject>& popup, bool on) {
     if (popup) popup->setActive(on);
 }
 
+bool PopupManager::anyPopupShown() const {
+    for (const Ref<GameObject>* p :
+         {&joiningRoom, &synicingplayerPop, &connectionFailPop, &loadingscreen, &waitingPop}) {
+        if (shown(*p)) return true;
+    }
+    return false;
+}
+
 void PopupManager::showLoading() {
     showPopup(loadingscreen, true);
     showPopup(blurBoard, true);

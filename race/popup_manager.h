@@ -55,6 +55,8 @@ public:
     /// match in the lobby.
     void onConnectionFailed(bool failed);
     void onPeerLeft(const std::string& name);
+    /// Whether a pop-up that asks for the player's attention is up (what lies under it waits).
+    bool anyPopupShown() const;
     /// Shows or hides one of the pop-ups (null does nothing).
     void showPopup(const Ref<GameObject>& popup, bool shown);
 

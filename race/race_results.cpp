@@ -66,12 +66,15 @@ void RaceResults::showResults() {
     TarnMultiManager* manager = TarnMultiManager::mee;
     if (!manager || showing_) return;
     showing_ = true;
-    manager->announcePlaces();
+    // The places are settled once, before the riders are stood on the podium: their distances
+    // are where the race left them.
+    const std::vector<RacePlace> placed = manager->places();
+    manager->announcePlaces(placed);
     RaceRecord& record = RaceRecord::last();
     record = RaceRecord{};
     record.ran = true;
     record.kind = RaceRoomFlow::mee ? kindName(RaceRoomFlow::mee->kind()) : "race";
-    for (const RacePlace& p : manager->places()) {
+    for (const RacePlace& p : placed) {
         const auto look = manager->allPlayersCharNamesDict.find(p.participantId);
         const int distance = static_cast<int>(std::ceil(std::max(0.0f, p.distance - startZ) / 3));
         record.riders.push_back({p.participantId, nameOf(p.participantId),
@@ -82,7 +85,8 @@ void RaceResults::showResults() {
     record.largestCorrection = manager->largestCorrection;
     record.syncs = manager->syncsApplied;
     if (manager->syncsApplied > 0)
-        record.meanCorrection = manager->totalCorrection / static_cast<float>(manager->syncsApplied);
+        record.meanCorrection =
+            manager->totalCorrection / static_cast<float>(manager->syncsApplied);
     record.dropped = manager->messagesDropped;
     rows_ = record.riders;
     std::string line = "race results:";
@@ -102,7 +106,8 @@ void RaceResults::onGui() {
     const float width = std::min(kPageWidth, w - 20);
     const float height = kRowHeight * static_cast<float>(rows_.size() + 4);
     const float x = (w - width) / 2;
-    float y = std::max(10.0f, (static_cast<float>(Gui::screenHeight()) - height) / 2);
+    // Low on the screen: the podium the finish camera looks at stays in view above it.
+    float y = std::max(10.0f, static_cast<float>(Gui::screenHeight()) - height - 16);
     GuiStyle backing = GuiStyle::label();
     backing.normal.fill = {0.08f, 0.1f, 0.2f, 0.88f};
     Gui::label({x, y, width, height}, "", backing);

@@ -128,9 +128,19 @@ void RaceRoomFlow::signIn() {
     bridge->authenticate();
 }
 
+void RaceRoomFlow::openInbox() {
+    inboxAsked_ = true;
+    signIn();
+}
+
 void RaceRoomFlow::onSignedIn(bool ok) {
     if (!waitingForSignIn_ && ok) return;
     waitingForSignIn_ = false;
+    if (inboxAsked_) {
+        inboxAsked_ = false;
+        if (ok) RealtimeMultiplayer::showInvitationInbox();
+        if (kind_ == Kind::None || kind_ == Kind::Computer) return;
+    }
     if (!ok) {
         log().write("race: cannot sign in to the race service");
         if (kind_ == Kind::Quick) fillWithComputerRiders();

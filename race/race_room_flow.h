@@ -36,6 +36,8 @@ public:
     void startQuickRace();
     /// A friends room for `riders` riders in all (3 or 5): its code is shown to share.
     void startFriendsRace(int riders);
+    /// Signs in and asks for the invitations waiting for this player.
+    void openInbox();
     /// Joins the friends room whose code the player typed.
     void joinFriendsRace(const std::string& code);
     /// The kind of the race being gathered or ridden.
@@ -60,6 +62,7 @@ private:
     std::string codeToJoin_;
     bool waitingForSignIn_ = false;
     bool joining_ = false;
+    bool inboxAsked_ = false;
     int tokens_[3] = {};
     bool subscribed_ = false;
 };

@@ -49,7 +49,11 @@ bool StoreRace::start() {
 }
 
 void StoreRace::sendRider(const std::string& charSelected) {
-    if (TarnMultiManager::mee) TarnMultiManager::mee->setOutgoingMessage("oppchar_" + charSelected);
+    TarnMultiManager* manager = TarnMultiManager::mee;
+    if (!manager) return;
+    manager->setOutgoingMessage("oppchar_" + charSelected);
+    // This rider counts among the looks the race waits for, as the others' do.
+    manager->addCharName(manager->ownId(), charSelected);
 }
 
 }  // namespace lr

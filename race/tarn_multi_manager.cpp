@@ -8,6 +8,7 @@
 #include "race/gpgs_multiplayer_event_listener.h"
 #include "race/race_text.h"
 #include "race/realtime_multiplayer.h"
+#include "runner/loopingtrack.h"
 
 namespace lr {
 
@@ -149,6 +150,8 @@ bool TarnMultiManager::checkIsAllReady() const {
 void TarnMultiManager::addCharName(const std::string& id, const std::string& name) {
     allPlayersCharNamesDict[id] = name;
     if (static_cast<int>(allPlayersCharNamesDict.size()) < requiredPlayerstoStart) return;
+    // A look sent again (the store sends its own twice) must not load the race a second time.
+    if (MyGameState == GameState::Playing) return;
     if (PopupManager* popups = PopupManager::mee) {
         popups->showPopup(popups->waitingPop, false);
         popups->showPopup(popups->waitingPopClose, false);
@@ -286,11 +289,19 @@ std::vector<RacePlace> TarnMultiManager::places() const {
     return list;
 }
 
-void TarnMultiManager::announcePlaces() {
+void TarnMultiManager::announcePlaces(const std::vector<RacePlace>& placed) {
     const std::string me = ownId();
-    for (const RacePlace& p : places()) {
+    const Loopingtrack* track = Loopingtrack::Mee;
+    for (const RacePlace& p : placed) {
         allRanks[p.participantId] = p.place;
         if (p.participantId == me) sendToAll("rank_" + std::to_string(p.place));
+        // Every rider this game knows the place of takes its podium point; a remote one is put
+        // there again by its own "rank_", at the same place.
+        BasePlayerForMulti* rider = riderOf(p.participantId);
+        const auto slot = static_cast<std::size_t>(p.place - 1);
+        if (rider && track && slot < track->rankspos.size() && track->rankspos[slot])
+            rider->transform().setPosition(track->rankspos[slot]->transform().position() +
+                                           glm::vec3(0, 1, 0));
     }
 }
 

@@ -135,8 +135,9 @@ public:
     /// The places as this game knows them: finishers by their finish time, then the rest by
     /// how far they got; ties by participant id.
     std::vector<RacePlace> places() const;
-    /// Tells the others the own place, and stands each rider on its podium point.
-    void announcePlaces();
+    /// Tells the others the own place (from `placed`, what places() gave), and stands each
+    /// rider on its podium point.
+    void announcePlaces(const std::vector<RacePlace>& placed);
     /// Where the rider of `id` stands (its z is its distance along the course).
     std::optional<glm::vec3> riderPosition(const std::string& id) const;
 

@@ -28,6 +28,13 @@ inline constexpr std::array<int, 4> kOpponentLayers{16, 17, 18, 19};
 /// The markers over the riders are seen by the mini-map camera only.
 inline constexpr int kMinimapLayer = 3;
 
+/// The lanes the computer riders keep to when nothing is in the way: either side of the
+/// player, so the four riders are seen apart.
+inline constexpr std::array<int, 4> kComputerHomeLanes{0, 2, 0, 2};
+/// The third and fourth opponents start a few lengths behind the line, so the two riders of
+/// one lane are seen one behind the other (a head start of a tenth of a second for the others).
+inline constexpr std::array<float, 4> kOpponentStartBack{0, 0, 6, 6};
+
 /// The riders line up across the start, the player in the middle; the opponents move to the
 /// middle lane at the second speed step, as the player's rider does, riding through each other.
 inline constexpr std::array<float, 4> kOpponentStartX{-6.5f, 6.2f, -3.2f, 3.1f};
@@ -47,6 +54,13 @@ inline constexpr std::array<glm::vec3, 5> kPodium{{
 }};
 /// The finish camera looks back at the podium from ahead of it and a little above.
 inline constexpr glm::vec3 kFinishCamera{0, 9, 32};
+
+/// The opening shot of a race looks back at the riders lined up at the start from ahead and
+/// to the side, so the countdown is seen over the four of them; it drifts in a little while
+/// they wait.
+inline constexpr glm::vec3 kOpeningCamera{12, 7, 30};
+inline constexpr glm::vec3 kOpeningLook{0, 1, 0};
+inline constexpr glm::vec3 kOpeningGlide{10, 6, 26};
 
 /// The results page comes up this long after the race ends, once the finish camera has
 /// swung round to the podium.

@@ -149,6 +149,14 @@ void buildTitle(Engine& engine, Menu_New& menu) {
                .colour = kCyan,
                .labelSize = 0.17f});
     buildLevelsButton(engine, *menu.menuPlay);
+    // Races, under the levels: under Play too, so it comes and goes with it.
+    w::button(engine, menu.menuPlay.get(),
+              {.name = "Menurace",
+               .label = "RACE",
+               .at = {0, -2.04f, 0},
+               .size = {2.0f, 0.36f},
+               .colour = kGreen,
+               .labelSize = 0.17f});
     // PLAY's caption breathes, so the first thing to tap stands out; the button itself keeps
     // still for its press feedback and the screen's own motion.
     for (Transform* child : menu.menuPlay->transform().children()) {

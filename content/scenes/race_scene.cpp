@@ -178,8 +178,8 @@ void buildOpponents(Engine& engine, TarnMultiManager& manager) {
     std::size_t slot = 0;
     for (const auto& [id, look] : manager.allPlayersCharNamesDict) {
         if (id == me || slot >= tuning::kOpponentLayers.size()) continue;
-        const glm::vec3 at =
-            run_tuning::kRiderStart + glm::vec3(tuning::kOpponentStartX[slot], 0, 0);
+        const glm::vec3 at = run_tuning::kRiderStart + glm::vec3(tuning::kOpponentStartX[slot], 0,
+                                                                 -tuning::kOpponentStartBack[slot]);
         AIplayer& ai = buildOpponent(engine, at, lookNumber(look), tuning::kOpponentLayers[slot]);
         ai.participantId = id;
         manager.registerRider(id, ai);
@@ -188,6 +188,7 @@ void buildOpponents(Engine& engine, TarnMultiManager& manager) {
             auto& driver = ai.gameObject().addComponent<ComputerRider>();
             driver.participantId = id;
             driver.skill = tuning::skillFor(RaceRoomFlow::difficulty);
+            driver.homeLane = tuning::kComputerHomeLanes[slot];
         }
         ++slot;
     }
@@ -224,10 +225,15 @@ void buildRace(Engine& engine, const ContentConfig& config) {
     MatchState::MyGameState = GameState::Playing;
     Loopingtrack& track = buildRunStreet(engine, config, true);
     setUpOpponentLayers(engine);
-    Camcontrol* camera = Camcontrol::Mee;
-    if (!camera) camera = engine.find("Main Camera")->getComponent<Camcontrol>();
-    if (Camera* main = engine.find("Main Camera")->getComponent<Camera>())
+    GameObject& cameraObject = *engine.find("Main Camera");
+    Camcontrol* camera = cameraObject.getComponent<Camcontrol>();
+    if (Camera* main = cameraObject.getComponent<Camera>())
         main->cullingMask &= ~(1u << tuning::kMinimapLayer);
+    // The riders stand still through the countdown, so the opening looks at them there.
+    cameraObject.transform().setPosition(run_tuning::kRiderStart + tuning::kOpeningCamera);
+    cameraObject.transform().lookAt(run_tuning::kRiderStart + tuning::kOpeningLook);
+    if (camera->Pos1)
+        camera->Pos1->transform().setPosition(run_tuning::kRiderStart + tuning::kOpeningGlide);
     buildFinish(engine, track);
     buildPodium(engine, track, *camera);
     TarnMultiManager* manager = TarnMultiManager::mee;
@@ -237,7 +243,9 @@ void buildRace(Engine& engine, const ContentConfig& config) {
         buildOpponents(engine, *manager);
         manager->hideBusyViaManager();
     }
-    if (Leveltarget::Mee) buildMinimap(engine, *Leveltarget::Mee);
+    // Found by name: inside the scene's build no component has woken to set its live instance.
+    if (GameObject* hud = engine.find("Leveltarget"); hud && hud->getComponent<Leveltarget>())
+        buildMinimap(engine, *hud->getComponent<Leveltarget>());
     auto& results = engine.createObject("RaceResults").addComponent<RaceResults>();
     results.delay = tuning::kResultsDelay;
     results.startZ = run_tuning::kRiderStart.z;
