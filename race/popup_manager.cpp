@@ -144,6 +144,12 @@ void PopupManager::onConnectionFailed(bool failed) {
          {&timerPop, &waitingPop, &waitingPopClose, &joiningRoom, &loadingscreen}) {
         showPopup(*p, false);
     }
+    // The race is over here: every rider stops, so no coin is taken after the count below.
+    if (TarnMultiManager* manager = TarnMultiManager::mee) {
+        for (auto& [id, rider] : manager->allPlayersDict) {
+            if (rider) rider->Isstop = true;
+        }
+    }
     // The coins taken in the race are the player's whatever became of the race.
     if (inRace && Leveltarget::Mee) {
         if (StoreSystem* stores = engine().system<StoreSystem>())

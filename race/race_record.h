@@ -23,6 +23,8 @@ struct RaceRecord {
     float meanCorrection = 0;
     int syncs = 0;
     int dropped = 0;
+    /// Falls of the computer riders in the race, all of them together.
+    int computerCrashes = 0;
     bool connectionLost = false;
 
     static RaceRecord& last() {

@@ -8,6 +8,7 @@
 #include "platform/store/store_system.h"
 #include "platform/ui/gui.h"
 #include "presentation/camcontrol.h"
+#include "race/aiplayer.h"
 #include "race/multi_setup.h"
 #include "race/race_room_flow.h"
 #include "race/realtime_multiplayer.h"
@@ -88,6 +89,10 @@ void RaceResults::showResults() {
         record.meanCorrection =
             manager->totalCorrection / static_cast<float>(manager->syncsApplied);
     record.dropped = manager->messagesDropped;
+    for (const auto& [id, rider] : manager->allPlayersDict) {
+        if (const auto* ai = dynamic_cast<const AIplayer*>(rider.get()); ai && ai->finishesHere)
+            record.computerCrashes += ai->crashes;
+    }
     rows_ = record.riders;
     std::string line = "race results:";
     for (const auto& r : rows_) line += " " + std::to_string(r.place) + "." + r.name;

@@ -513,9 +513,14 @@ void GameApp::printSummary() {
                               {"distance", r.distance},
                               {"finished", r.finished}});
         }
-        line["race"] = {{"kind", race.kind},     {"riders", riders},
-                        {"winner", race.winner}, {"largest_correction", race.largestCorrection},
-                        {"syncs", race.syncs},   {"dropped_messages", race.dropped}};
+        line["race"] = {{"kind", race.kind},
+                        {"riders", riders},
+                        {"winner", race.winner},
+                        {"largest_correction", race.largestCorrection},
+                        {"mean_correction", race.meanCorrection},
+                        {"syncs", race.syncs},
+                        {"dropped_messages", race.dropped},
+                        {"computer_falls", race.computerCrashes}};
     } else if (RaceRecord::last().connectionLost) {
         line["race"] = {{"connection_lost", true}};
     }
