@@ -126,6 +126,7 @@ void AIplayer::update() {
     p.x += (kLanex[static_cast<std::size_t>(std::clamp(Index, 0, 2))] - p.x) * share;
     transform().setPosition(p);
     followGround();
+    if (finishesHere) checkProgress();
     if (p.y < kFallenBelow) {
         log().write("AIplayer " + participantId + ": fell through at z " +
                     std::to_string(static_cast<int>(p.z)));
@@ -149,6 +150,23 @@ void AIplayer::followGround() {
     } else if (near->gameObject && near->gameObject->compareTag("Ground")) {
         grounded_ = true;
     }
+}
+
+void AIplayer::checkProgress() {
+    const float z = transform().position().z;
+    const double now = time().time;
+    if (z - progressZ_ >= kStuckBelow || intro_ || speed <= 0) {
+        progressZ_ = z;
+        progressAt_ = now;
+        return;
+    }
+    if (now - progressAt_ < kStuckSeconds) return;
+    log().write("AIplayer " + participantId + ": held up at z " +
+                std::to_string(static_cast<int>(z)));
+    ++crashes;
+    progressZ_ = z;
+    progressAt_ = now;
+    Crash();
 }
 
 void AIplayer::fixedUpdate() {
@@ -342,6 +360,8 @@ void AIplayer::Crash() {
     setPose(kPoseRun);
     const glm::vec3 at{PositionGrnd.x, PositionGrnd.y + kRespawnRaise, respawn_.z};
     transform().setPosition(at);
+    progressZ_ = at.z;
+    progressAt_ = time().time;
     if (Rigidbody* b = body()) {
         b->setPosition(at);
         b->setVelocity(glm::vec3(0.0f));

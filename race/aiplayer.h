@@ -38,6 +38,10 @@ public:
     /// A rider this far below the road fell through a gap: it is put back as after a crash
     /// (the player's rider is put back by the gap's own trigger; an opponent has none).
     static constexpr float kFallenBelow = -25.0f;
+    /// A computer rider held up this long, moving on less than kStuckBelow, is caught on
+    /// something no rule names (a part of a truck, a ledge): it is put back as after a crash.
+    static constexpr float kStuckSeconds = 1.0f;
+    static constexpr float kStuckBelow = 3.0f;
     static constexpr float kCoinBackSeconds = 10.0f;
     /// The world's gravity, and the lighter pull of a jump (made up per body).
     static constexpr float kGravity = -100.0f;
@@ -129,6 +133,7 @@ private:
     void applyCollisionRules();
     void followGround();
     void easeModel(float dt);
+    void checkProgress();
 
     bool grounded_ = false;
     bool intro_ = false;
@@ -139,6 +144,8 @@ private:
     glm::vec3 modelOffset_{0.0f};
     int groundContacts_ = 0;
     bool downUntilSync_ = false;
+    float progressZ_ = 0;
+    double progressAt_ = 0;
 };
 
 }  // namespace lr
