@@ -151,15 +151,16 @@ void Boardupgrade::confirmOrBuy() {
 
 void Boardupgrade::openStall() {
     stallOpen_ = true;
-    moveTo(Stallobj.get(), {.x = 0.0f, .time = 1});
-    moveTo(stall_.get(), {.x = -7.0f, .time = 0.5f, .ease = "easeInQuint"});
+    // The stall and its button slide in their screen frames (the world's on a 16:9 screen).
+    moveTo(Stallobj.get(), {.x = 0.0f, .time = 1, .isLocal = true});
+    moveTo(stall_.get(), {.x = -7.0f, .time = 0.5f, .ease = "easeInQuint", .isLocal = true});
     moveTo(Boardsetup.get(), {.y = -25.0f, .time = 0.75f});
 }
 
 void Boardupgrade::closeStall() {
     stallOpen_ = false;
-    moveTo(Stallobj.get(), {.x = -7.0f, .time = 1});
-    moveTo(stall_.get(), {.x = -2.0f, .time = 0.5f});
+    moveTo(Stallobj.get(), {.x = -7.0f, .time = 1, .isLocal = true});
+    moveTo(stall_.get(), {.x = -2.0f, .time = 0.5f, .isLocal = true});
     moveTo(Boardsetup.get(), {.y = 0.0f, .time = 0.75f});
 }
 
@@ -253,8 +254,9 @@ void Boardupgrade::RefreshCoins() {
 }
 
 void Boardupgrade::ShowNoCash() {
-    moveTo(noCashPopup_.get(), {.y = 0.89f, .time = 0.5f});
-    moveTo(noCashPopup_.get(), {.y = 1.5f, .time = 0.5f, .delay = 1.25f, .ease = "easeInExpo"});
+    moveTo(noCashPopup_.get(), {.y = 0.89f, .time = 0.5f, .isLocal = true});
+    moveTo(noCashPopup_.get(),
+           {.y = 1.5f, .time = 0.5f, .delay = 1.25f, .ease = "easeInExpo", .isLocal = true});
 }
 
 void Boardupgrade::SetStoreDefaults() {

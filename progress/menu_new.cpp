@@ -154,14 +154,16 @@ void Menu_New::openSettings() {
     menuState_ = "sett";
     if (AdMediationManager* ads = AdMediationManager::instance) ads->showInterstitial();
     setShown(blurBoard.get(), true);
-    moveTo(settingsGroup.get(), {.x = 0.0f, .y = 0.0f, .time = 1, .ease = "easeOutExpo"});
+    moveTo(settingsGroup.get(),
+           {.x = 0.0f, .y = 0.0f, .time = 1, .ease = "easeOutExpo", .isLocal = true});
 }
 
 void Menu_New::closeSettings() {
     menuState_ = "selChar";
     log().write("settings close button");
     setShown(blurBoard.get(), false);
-    moveTo(settingsGroup.get(), {.x = 0.0f, .y = 10.0f, .time = 1, .ease = "easeOutExpo"});
+    moveTo(settingsGroup.get(),
+           {.x = 0.0f, .y = 10.0f, .time = 1, .ease = "easeOutExpo", .isLocal = true});
 }
 
 void Menu_New::closeSelection() {
@@ -282,8 +284,9 @@ void Menu_New::RefreshCoins() {
 }
 
 void Menu_New::ShowNoCash() {
-    moveTo(noCashPopup_.get(), {.y = 0.24f, .time = 0.5f, .ease = "easeOutExpo"});
-    moveTo(noCashPopup_.get(), {.y = -1.5f, .time = 0.5f, .delay = 1, .ease = "easeInExpo"});
+    moveTo(noCashPopup_.get(), {.y = 0.24f, .time = 0.5f, .ease = "easeOutExpo", .isLocal = true});
+    moveTo(noCashPopup_.get(),
+           {.y = -1.5f, .time = 0.5f, .delay = 1, .ease = "easeInExpo", .isLocal = true});
 }
 
 void Menu_New::ShowOnlySelected(int n) {

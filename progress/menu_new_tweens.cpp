@@ -1,4 +1,5 @@
-// The menu's three tween tables, row for row. Moves are world positions; scales set the x and
+// The menu's three tween tables, row for row. Moves are positions in the group's screen
+// frame (the world's on a 16:9 screen, see content/menu/menu_layout.h); scales set the x and
 // y of the local scale; times and delays are seconds of game time.
 #include <glm/vec3.hpp>
 
@@ -11,7 +12,7 @@ namespace lr {
 using namespace menu_objects;
 
 void Menu_New::runTitleOpens() {
-    moveTo(menuPlayers.get(), {.value = glm::vec3(4.5f, 0.8f, -1), .time = 1.5f});
+    moveTo(menuPlayers.get(), {.value = glm::vec3(4.5f, 0.8f, -1), .time = 1.5f, .isLocal = true});
     scaleTo(menuTitle.get(),
             {.x = 0.9f, .y = 0.9f, .time = 1, .delay = 0.5f, .ease = "easeOutElastic"});
     scaleTo(menuPlay.get(),
@@ -21,7 +22,8 @@ void Menu_New::runTitleOpens() {
 }
 
 void Menu_New::runSelectionOpens() {
-    moveTo(menuPlayers.get(), {.value = glm::vec3(4.6f, 1.2f, -0.5f), .time = 1.5f});
+    moveTo(menuPlayers.get(),
+           {.value = glm::vec3(4.6f, 1.2f, -0.5f), .time = 1.5f, .isLocal = true});
     for (GameObject* o : {menuTitle.get(), menuPlay.get()}) {
         fadeTo(o, {.alpha = 0, .time = 0.2f, .ease = "linear"});
         scaleTo(o, {.x = 0.0f, .y = 0.0f, .time = 0.2f, .ease = "linear"});
@@ -40,8 +42,8 @@ void Menu_New::runSelectionOpens() {
             {.x = 0.1f, .y = 0.1f, .time = 0.5f, .delay = 0.37f, .ease = "linear"});
     scaleTo(upgradeBack.get(),
             {.x = 0.71f, .y = 0.71f, .time = 1, .delay = 0.1f, .ease = "easeOutBounce"});
-    moveTo(Storegrp.get(), {.x = 1.23f, .time = 1, .delay = 0.5f});
-    moveTo(Charcostgrp.get(), {.y = 0.0f, .time = 1, .delay = 0.8f});
+    moveTo(Storegrp.get(), {.x = 1.23f, .time = 1, .delay = 0.5f, .isLocal = true});
+    moveTo(Charcostgrp.get(), {.y = 0.0f, .time = 1, .delay = 0.8f, .isLocal = true});
 }
 
 void Menu_New::runSelectionCloses() {
@@ -51,8 +53,11 @@ void Menu_New::runSelectionCloses() {
     }
     scaleTo(upgradeBack.get(),
             {.x = 0.0f, .y = 0.0f, .time = 0.5f, .delay = 0.1f, .ease = "linear"});
-    moveTo(menuPlayers.get(),
-           {.value = glm::vec3(4.5f, 0.8f, -1), .time = 1.5f, .delay = 0.5f, .ease = "linear"});
+    moveTo(menuPlayers.get(), {.value = glm::vec3(4.5f, 0.8f, -1),
+                               .time = 1.5f,
+                               .delay = 0.5f,
+                               .ease = "linear",
+                               .isLocal = true});
     // The title comes back at 0.75, smaller than its first opening.
     fadeTo(menuTitle.get(), {.alpha = 1, .time = 0.6f, .delay = 0.8f, .ease = "easeInCubic"});
     scaleTo(menuTitle.get(),
@@ -62,8 +67,8 @@ void Menu_New::runSelectionCloses() {
             {.x = 0.5f, .y = 0.5f, .time = 1, .delay = 1.2f, .ease = "easeOutElastic"});
     scaleTo(Fblogin.get(),
             {.x = 0.75f, .y = 1.0f, .time = 1, .delay = 1.25f, .ease = "easeOutElastic"});
-    moveTo(Storegrp.get(), {.x = 5.0f, .time = 0.5f});
-    moveTo(Charcostgrp.get(), {.y = -2.0f, .time = 0.5f});
+    moveTo(Storegrp.get(), {.x = 5.0f, .time = 0.5f, .isLocal = true});
+    moveTo(Charcostgrp.get(), {.y = -2.0f, .time = 0.5f, .isLocal = true});
 }
 
 }  // namespace lr

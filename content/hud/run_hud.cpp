@@ -99,6 +99,11 @@ void buildPanels(Engine& engine, GameObject& hud, Leveltarget& t) {
     t.Tryagainbtn->setActive(false);
 }
 
+// Pixels per 720 of the shorter side: a hint keeps clear of the screen's edges (rounded phone
+// corners, notches) and of the rider it teaches, whom it must never cover.
+constexpr float kHintSafeMargin = 24;
+constexpr float kHintRiderGap = 30;
+
 void buildTutorial(Engine& engine, GameObject& hud) {
     GameObject& help = part(engine, hud, "HelpController");
     auto& controller = help.addComponent<HelpController>();
@@ -107,6 +112,8 @@ void buildTutorial(Engine& engine, GameObject& hud) {
         auto& arrow = o.addComponent<HintArrow>();
         arrow.direction = d;
         arrow.caption = caption;
+        arrow.safeMargin = kHintSafeMargin;
+        arrow.riderGap = kHintRiderGap;
         return Ref<GameObject>(o);
     };
     controller.helpJump = hint("helpJump", HintArrow::Direction::Up, "Swipe up");

@@ -10,6 +10,11 @@ namespace lr {
 
 namespace {
 
+// The floor runs from the far wall to just behind the interface plane (z = 0).
+constexpr float kFloorBack = -40;
+constexpr float kFloorFront = -0.2f;
+constexpr float kFloorDepth = 20;
+
 void place(Engine& engine, const char* name, std::shared_ptr<const Mesh> mesh,
            std::shared_ptr<Material> material, const glm::vec3& at, const glm::vec3& euler,
            const glm::vec3& scale = glm::vec3(1.0f)) {
@@ -24,8 +29,12 @@ void place(Engine& engine, const char* name, std::shared_ptr<const Mesh> mesh,
 
 void buildMenuBackdrop(Engine& engine, float floorY) {
     const RunArt& art = RunArt::get();
+    // The floor stops just behind the interface plane and is deep: on a tall screen the
+    // buttons hang below the floor's height, and a floor running under the camera would
+    // hide them; its front face fills the screen's bottom instead.
     place(engine, "Floor", art.box, Palette::material(PaletteColour::Concrete),
-          {0, floorY - 0.5f, -15}, {0, 0, 0}, {140, 1, 50});
+          {0, floorY - kFloorDepth * 0.5f, (kFloorBack + kFloorFront) * 0.5f}, {0, 0, 0},
+          {140, kFloorDepth, kFloorFront - kFloorBack});
     place(engine, "Wall", art.box, RunArt::flat({0.24f, 0.2f, 0.36f, 1}, "wall"),
           {0, floorY + 40, -22}, {0, 0, 0}, {140, 82, 1});
     // Neon strips along the wall, the park's signature colours.

@@ -4,12 +4,14 @@
 
 namespace lr {
 
-/// Keeps the menu's design width in view on any screen: at 16:9 and wider the camera shows
-/// the design height; on narrower (portrait) screens it widens its field of view until the
-/// design width fits across, and the extra height shows more sky and floor.
+/// Keeps the menu's design in view on any screen: at 16:9 and wider the camera shows the
+/// design height; on narrower screens at least `halfWidth` across (the narrowest width the
+/// menus are laid out for, menu_layout::kNarrowestHalfWidth), and a tall screen's extra height
+/// shows more sky and floor. MenuAnchor moves the groups of buttons into what is in view.
 class MenuCameraFit : public Component {
 public:
-    /// Half the design's height and width on the interface plane, and the plane's distance.
+    /// Half the design's height and the narrowest half-width kept in view on the interface
+    /// plane, and the plane's distance.
     float halfHeight = 1;
     float halfWidth = 1.78f;
     float distance = 4;

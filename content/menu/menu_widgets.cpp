@@ -1,5 +1,6 @@
 #include "content/menu/menu_widgets.h"
 
+#include "content/menu/menu_anchor.h"
 #include "content/menu/menu_camera_fit.h"
 #include "content/menu/menu_key_focus.h"
 #include "content/menu/rest_hider.h"
@@ -51,7 +52,7 @@ GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& s
     cameraObject.addComponent<AudioListener>();
     auto& fit = cameraObject.addComponent<MenuCameraFit>();
     fit.halfHeight = kDesignHalfHeight;
-    fit.halfWidth = kDesignHalfWidth;
+    fit.halfWidth = menu_layout::kNarrowestHalfWidth;
     fit.distance = kCameraZ;
     // Every menu screen can be driven from a keyboard.
     engine.createObject("MenuKeyFocus").addComponent<MenuKeyFocus>();
@@ -64,6 +65,18 @@ GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& s
     light.intensity = 0.75f;
     light.ambient = {0.5f, 0.48f, 0.58f};
     return cameraObject;
+}
+
+GameObject& anchorFrame(Engine& engine, const std::string& name,
+                        const menu_layout::AnchorRule& rule) {
+    GameObject& frame = engine.createObject(name);
+    frame.addComponent<MenuAnchor>().rule = rule;
+    return frame;
+}
+
+GameObject& pin(GameObject& frame, GameObject& object) {
+    object.transform().setParent(&frame.transform(), false);
+    return object;
 }
 
 GameObject& facing(Engine& engine, GameObject* parent, const std::string& name,

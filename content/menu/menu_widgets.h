@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/menu/menu_layout.h"
 #include "platform/render/text_anchor.h"
 
 namespace lr {
@@ -24,13 +25,22 @@ struct MenuSprite;
 namespace menu_widgets {
 
 constexpr float kCameraZ = 4.0f;
-/// The interface plane's half-height in view at 16:9; the camera widens its view on narrower
-/// screens so that kDesignHalfWidth always fits across.
+/// The interface plane's half-height and half-width in view at 16:9, the shape the screens
+/// are built for; menu_layout says how they fit other shapes.
 constexpr float kDesignHalfHeight = 1.46f;
 constexpr float kDesignHalfWidth = kDesignHalfHeight * 16.0f / 9.0f;
 
 /// The camera (tagged "MainCamera"), a sun and the sky for a menu screen.
 GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& skyBottom);
+
+/// A frame pinned to the screen's safe area by `rule`: groups built at their 16:9 design
+/// places and pinned to it keep their distance to its anchor on every screen shape.
+GameObject& anchorFrame(Engine& engine, const std::string& name,
+                        const menu_layout::AnchorRule& rule);
+/// Puts `object`, built as a root at its design place, into `frame`; the design place
+/// becomes its place in the frame. Returns `object`. A slide of a pinned object moves in the
+/// frame's space (a tween with isLocal).
+GameObject& pin(GameObject& frame, GameObject& object);
 
 /// An object facing the camera, under `parent` (or a root when null), at `at`.
 GameObject& facing(Engine& engine, GameObject* parent, const std::string& name,

@@ -22,7 +22,7 @@ void showDrawables(GameObject& object, bool shown) {
 }  // namespace
 
 void RestHider::lateUpdate() {
-    const float at = transform().position()[axis];
+    const float at = transform().localPosition()[axis];
     showDrawables(gameObject(), std::abs(at - restAt) > nearEnough);
 }
 

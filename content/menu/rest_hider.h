@@ -9,7 +9,8 @@ namespace lr {
 /// again as soon as it moves towards the screen.
 class RestHider : public Component {
 public:
-    /// The axis (0 x, 1 y) and world value of the way-out spot, and how near counts as there.
+    /// The axis (0 x, 1 y) and value of the way-out spot, in the space of the pop-up's parent
+    /// (the world's for a root), and how near counts as there.
     int axis = 1;
     float restAt = 0;
     float nearEnough = 0.02f;

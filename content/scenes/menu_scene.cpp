@@ -338,6 +338,27 @@ void buildNoCash(Engine& engine) {
     w::noCashPopup(engine, -1.5f, 0);
 }
 
+// Every group hangs from its anchor of the screen (content/menu/menu_layout.h), so the
+// design above fits every shape.
+void pinGroups(Engine& engine, Menu_New& menu) {
+    namespace layout = menu_layout;
+    GameObject& riders = w::anchorFrame(engine, "ridersFrame", layout::kRiders);
+    w::pin(riders, *menu.menuPlayers);
+    for (const auto& marker : menu.selectPlayers) w::pin(riders, *marker);
+    w::pin(w::anchorFrame(engine, "titleFrame", layout::kTitle), *menu.menuTitle);
+    w::pin(w::anchorFrame(engine, "playFrame", layout::kPlay), *menu.menuPlay);
+    GameObject& carousel = w::anchorFrame(engine, "carouselFrame", layout::kCarousel);
+    for (GameObject* o : {menu.UpgradePrevious.get(), menu.UpgradeNext.get(), menu.UpgradeBuy.get(),
+                          menu.UpgradeName.get(), menu.Chractername.get(), menu.Charcostgrp.get()})
+        w::pin(carousel, *o);
+    w::pin(w::anchorFrame(engine, "topLeftFrame", layout::kTopLeft), *menu.Storegrp);
+    w::pin(w::anchorFrame(engine, "topRightFrame", layout::kTopRight), *menu.UpgradeSettings);
+    w::pin(w::anchorFrame(engine, "bottomLeftFrame", layout::kBottomLeft), *menu.upgradeBack);
+    w::pin(w::anchorFrame(engine, "settingsFrame", layout::kSettings), *menu.settingsGroup);
+    if (GameObject* noCash = engine.find("No Cash"))
+        w::pin(w::anchorFrame(engine, "middleFrame", layout::kMiddle), *noCash);
+}
+
 void buildMenu(Engine& engine, const ContentConfig& config) {
     ensureMenuSystems(engine);
     ensureMatchManager(engine);
@@ -360,6 +381,7 @@ void buildMenu(Engine& engine, const ContentConfig& config) {
     buildSelectionControls(engine, menu);
     buildSettings(engine, menu, config);
     buildNoCash(engine);
+    pinGroups(engine, menu);
     if (config.autoplay) ensureMenuAutopilot(engine);
 }
 

@@ -102,7 +102,7 @@ void buildControls(Engine& engine, Boardupgrade& store) {
     w::button(engine, nullptr,
               {.name = "Back",
                .label = "BACK",
-               .at = {2.25f, -1.2f, 0},
+               .at = {2.1f, -1.15f, 0},
                .size = {0.9f, 0.36f},
                .colour = kPink,
                .labelSize = 0.2f,
@@ -179,8 +179,32 @@ void buildStall(Engine& engine, Boardupgrade& store) {
     store.Stallobj = stall;
 }
 
+// The banner hangs under the pop-up's slide-in spot, so it comes to rest under the board's
+// name plate and the coins, which it would otherwise cover.
 void buildNoCash(Engine& engine) {
-    w::noCashPopup(engine, 1.5f, 0.25f);
+    w::noCashPopup(engine, 1.5f, -0.45f);
+}
+
+// Every group hangs from its anchor of the screen (content/menu/menu_layout.h), so the
+// design above fits every shape.
+void pinGroups(Engine& engine, Boardupgrade& store) {
+    namespace layout = menu_layout;
+    const auto pinAll = [&engine](const char* frameName, const layout::AnchorRule& rule,
+                                  std::initializer_list<const char*> names) {
+        GameObject& frame = w::anchorFrame(engine, frameName, rule);
+        for (const char* name : names)
+            if (GameObject* o = engine.find(name)) w::pin(frame, *o);
+    };
+    pinAll("nameFrame", layout::kStoreName, {"Boardnameobj", "Boardname"});
+    pinAll("middleFrame", layout::kMiddle, {"No Cash"});
+    pinAll("leftFrame", layout::kStoreLeft, {"Previous"});
+    pinAll("rightFrame", layout::kStoreRight, {"Next"});
+    pinAll("buyFrame", layout::kStoreBuy, {"Buy", "Cashgroup"});
+    pinAll("topLeftFrame", layout::kTopLeft, {"Coinsgroup"});
+    pinAll("bottomLeftFrame", layout::kBottomLeft, {"Back"});
+    pinAll("bottomRightFrame", layout::kBottomRight, {"Stall"});
+    GameObject& stall = w::anchorFrame(engine, "stallFrame", layout::kStall);
+    w::pin(stall, *store.Stallobj);
 }
 
 void buildStore(Engine& engine, const ContentConfig& config) {
@@ -199,6 +223,7 @@ void buildStore(Engine& engine, const ContentConfig& config) {
     buildControls(engine, store);
     buildStall(engine, store);
     buildNoCash(engine);
+    pinGroups(engine, store);
     if (config.autoplay) ensureMenuAutopilot(engine);
 }
 

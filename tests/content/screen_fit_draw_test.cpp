@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "game/run_choice.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/screen_layout.h"
+#include "progress/menu_new.h"
+#include "runner/help_controller.h"
+#include "runner/hint_arrow.h"
+#include "runner/player.h"
+#include "tests/content/drawn_game.h"
+
+namespace lr {
+namespace {
+
+using screen_layout::overlap;
+
+// Every menu group, pop-up and hint inside the screen and clear of the others, on the two
+// shapes a phone is held in and on the desktop's in-between ones.
+class ScreenFitDrawTest : public DrawnGame {
+protected:
+    // The drawn slab of a named button or panel, from its mesh and its scale in the world.
+    std::optional<GuiRect> boxOf(const std::string& name) {
+        const GameObject* o = engine_->find(name);
+        const MeshRenderer* r = o ? o->getComponent<MeshRenderer>() : nullptr;
+        if (!r || !r->mesh()) return std::nullopt;
+        const glm::vec3 half = (r->mesh()->boundsMax() - r->mesh()->boundsMin()) * 0.5f;
+        return screenBox(o->transform().position(), half * o->transform().lossyScale());
+    }
+
+    // Each named thing shows whole (a few pixels of its rounded rim aside) and covers none of
+    // the others.
+    void expectApartAndInside(const std::vector<std::string>& names) {
+        const Screen s = GetParam();
+        const GuiRect screen{-2, -2, static_cast<float>(s.width) + 4,
+                             static_cast<float>(s.height) + 4};
+        std::vector<std::pair<std::string, GuiRect>> boxes;
+        for (const std::string& name : names) {
+            const std::optional<GuiRect> b = boxOf(name);
+            ASSERT_TRUE(b) << name;
+            EXPECT_EQ(screen_layout::keepInside(*b, screen), *b) << name << " is clipped";
+            boxes.emplace_back(name, *b);
+        }
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(overlap(boxes[a].second, boxes[b].second))
+                    << boxes[a].first << " and " << boxes[b].first;
+    }
+
+    // A pink BACK button really shows: on a tall screen it hangs below the floor's height,
+    // where the floor once hid it.
+    void expectShown(const std::string& pinkButton) {
+        const std::optional<GuiRect> b = boxOf(pinkButton);
+        ASSERT_TRUE(b) << pinkButton;
+        const Image& image = shot(pinkButton + "_shown");
+        const Rgba8 p = image.at(static_cast<int>(b->x + b->width * 0.12f),
+                                 static_cast<int>(b->y + b->height * 0.5f));
+        EXPECT_TRUE(p.r > 180 && p.g < 140 && p.b > 90)
+            << pinkButton << " is hidden: pixel (" << int(p.r) << ", " << int(p.g) << ", "
+            << int(p.b) << ")";
+    }
+};
+
+TEST_P(ScreenFitDrawTest, TheMenuScreensFitAndNothingCoversAnything) {
+    boot("Menu");
+    seconds(3);
+    shot("fit_menu_title");
+    expectApartAndInside({"Menuplay"});
+    const std::optional<GuiRect> title =
+        screenBox(engine_->find("menuTitle")->transform().position(), {0.95f, 0.2f, 0.01f});
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(overlap(*title, *boxOf("Menuplay"))) << "the title over PLAY";
+
+    tap("Menuplay");
+    seconds(2.5);
+    shot("fit_menu_carousel");
+    expectApartAndInside({"coinsPanel", "UpgradeName", "UpgradeSettings", "upgradeBack",
+                          "UpgradeNext", "UpgradePrevious", "UpgradeBuy"});
+    expectShown("upgradeBack");
+
+    // Rider 2 is for sale and there are no coins: the banner says so, over nothing it hides.
+    tap("UpgradeNext");
+    seconds(1.5);
+    tap("UpgradeBuy");
+    seconds(0.6);
+    shot("fit_menu_no_cash");
+    expectApartAndInside({"noCashPanel", "UpgradeName", "coinsPanel", "UpgradeNext",
+                          "UpgradePrevious", "UpgradeBuy", "upgradeBack", "UpgradeSettings"});
+    seconds(1.5);
+
+    tap("UpgradeSettings");
+    seconds(1.5);
+    shot("fit_menu_settings");
+    expectApartAndInside({"settingsPanel", "coinsPanel"});
+}
+
+TEST_P(ScreenFitDrawTest, TheStoreFitsWithItsStallOpenOrShut) {
+    boot("Upgrade");
+    seconds(2.5);
+    shot("fit_store");
+    expectApartAndInside(
+        {"Boardnameobj", "coinsPanel", "Previous", "Next", "Buy", "Back", "Stall"});
+    expectShown("Back");
+    // Board 2 is for sale and there are no coins.
+    tap("Next");
+    seconds(1);
+    tap("Buy");
+    seconds(0.6);
+    shot("fit_store_no_cash");
+    expectApartAndInside({"noCashPanel", "Boardnameobj", "coinsPanel", "Buy"});
+    seconds(1.5);
+    tap("Stall");
+    seconds(1.5);
+    shot("fit_store_stall");
+    expectApartAndInside({"stallPanel", "coinsPanel", "Boardnameobj", "Back"});
+}
+
+// The first run's hints stood over the rider they teach.
+TEST_P(ScreenFitDrawTest, TutorialHintsStandBesideTheRider) {
+    RunChoice::Ismultiplayer = false;
+    boot("TGame_singleplayer");
+    seconds(HelpController::kFirstHintSeconds + 1.2);
+    ASSERT_TRUE(HelpController::isHelpOn);
+    shot("fit_run_hint");
+    const GameObject* hint = engine_->find("helpJump");
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    const auto& arrow = *hint->getComponent<HintArrow>();
+    const Screen s = GetParam();
+    const glm::vec2 screen(s.width, s.height);
+    const std::optional<GuiRect> rider = arrow.riderOnScreen(screen);
+    ASSERT_TRUE(rider);
+    const GuiRect foot = arrow.footprintBeside(*rider, screen);
+    EXPECT_FALSE(overlap(foot, *rider)) << "the hint covers the rider";
+    EXPECT_EQ(screen_layout::keepInside(foot, {0, 0, screen.x, screen.y}), foot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitDrawTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{720, 1280}, Screen{900, 1200},
+                                           Screen{1680, 720}),
+                         DrawnGame::screenName);
+
+}  // namespace
+}  // namespace lr
