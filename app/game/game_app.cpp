@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -186,15 +187,19 @@ void GameApp::addSystems() {
         windowInput_->controllers().addMappings(options_.config.parent_path() /
                                                 "gamecontrollerdb.txt");
     }
+    // Finding a sound card can take a tenth of a second; the store, the GL renderer's shaders
+    // and the interface's fonts are made meanwhile. Nothing else starts an SDL subsystem or
+    // sets an SDL hint until the device is in hand (the window's was started before).
+    std::future<AudioOpening> sound =
+        std::async(std::launch::async, AudioSystem::openDevice,
+                   options_.headless ? AudioDevice::None : AudioDevice::Sdl);
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
     engine_->addSystem(std::make_unique<HttpSystem>());
     connectLevelServer();
     addRaceBridge();
     addAnalytics();
-    engine_->addSystem(std::make_unique<AudioSystem>(
-        *engine_, options_.headless ? AudioDevice::None : AudioDevice::Sdl));
-    addDrawingSystems();
+    addDrawingSystems(sound);
     pacer_ = &engine_->addSystem(std::make_unique<FramePacer>());
     if (window_) governor_ = &engine_->addSystem(std::make_unique<ResolutionGovernor>(renderer_));
     // The player's settings apply before the first scene shows; a --window flag wins over the
@@ -268,7 +273,7 @@ void GameApp::addBanner() {
     engine_->dontDestroyOnLoad(banner);
 }
 
-void GameApp::addDrawingSystems() {
+void GameApp::addDrawingSystems(std::future<AudioOpening>& sound) {
     if (window_) {
         renderer_ = &engine_->addSystem(std::make_unique<GlRenderer>(*engine_, *window_));
     } else {
@@ -279,6 +284,8 @@ void GameApp::addDrawingSystems() {
     }
     // After the renderer: it draws over the scene, and its GL objects go first.
     auto& ui = engine_->addSystem(std::make_unique<InterfaceSystem>(*engine_));
+    // The interface's window link sets SDL hints, which the sound device's opening reads.
+    engine_->addSystem(std::make_unique<AudioSystem>(*engine_, sound.get()));
     if (window_) ui.attachWindow(*window_);
     // Last, so the picture it reads has everything drawn before it on it.
     if (options_.screenshot && window_) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 
 #include "app/game/config_file.h"
 #include "app/game/game_options.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "race/race_bridge.h"
 
@@ -63,7 +65,8 @@ private:
     void addBanner();
     /// Starts the in-process race server and points `bridge` at it; false when it cannot.
     bool hostRace(RaceBridgeConfig& bridge);
-    void addDrawingSystems();
+    /// The renderer and the interface, then sound on the device `sound` brings.
+    void addDrawingSystems(std::future<AudioOpening>& sound);
     void startFirstScene();
     void openLevelFile();
     /// --race: computer riders at once, or a quick race from the lobby.

@@ -12,16 +12,25 @@
 
 namespace lr {
 
-AudioSystem::AudioSystem(Engine& engine, AudioDevice device) : engine_(engine) {
-    if (device == AudioDevice::Sdl) {
-        std::string error;
-        if (auto sdl = SdlMixerBackend::open(error)) {
-            engine_.log().write("Sound: " + sdl->describe());
-            backend_ = std::move(sdl);
-        } else {
-            engine_.log().write("Sound: " + error + "; playing silently on the null backend");
-        }
+AudioOpening AudioSystem::openDevice(AudioDevice device) {
+    AudioOpening opened;
+    if (device != AudioDevice::Sdl) return opened;
+    std::string error;
+    if (auto sdl = SdlMixerBackend::open(error)) {
+        opened.logLine = "Sound: " + sdl->describe();
+        opened.backend = std::move(sdl);
+    } else {
+        opened.logLine = "Sound: " + error + "; playing silently on the null backend";
     }
+    return opened;
+}
+
+AudioSystem::AudioSystem(Engine& engine, AudioDevice device)
+    : AudioSystem(engine, openDevice(device)) {}
+
+AudioSystem::AudioSystem(Engine& engine, AudioOpening opened)
+    : engine_(engine), backend_(std::move(opened.backend)) {
+    if (!opened.logLine.empty()) engine_.log().write(opened.logLine);
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -19,6 +20,13 @@ enum class AudioDevice {
     Sdl,   ///< the sound card through SDL_mixer, falling back to None when there is none
 };
 
+/// A sound device opened (or not) ahead of the AudioSystem that plays on it, so the opening,
+/// slow where the system probes for cards, can run beside other start-up work.
+struct AudioOpening {
+    std::unique_ptr<AudioBackend> backend;  ///< null: the null backend plays
+    std::string logLine;                    ///< what was opened, or why nothing was
+};
+
 /// Sound for the engine: moves every source's playback on by the frame's real time at the
 /// start of each frame and keeps the backend in step with sources and listeners.
 class AudioSystem : public EngineSystem {
@@ -26,6 +34,10 @@ public:
     /// With AudioDevice::Sdl the device is opened here; when it cannot be, the reason goes to
     /// the log and the null backend plays instead.
     explicit AudioSystem(Engine& engine, AudioDevice device = AudioDevice::None);
+    /// Plays on a device opened by openDevice (which may run on another thread, as long as
+    /// nothing else starts or stops an SDL subsystem meanwhile).
+    AudioSystem(Engine& engine, AudioOpening opened);
+    static AudioOpening openDevice(AudioDevice device);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
