@@ -50,7 +50,9 @@ void Leveltarget::start() {
     if (!Coineffect) Coineffect = engine().find("Coineffect");
     buildStyles();
     BGSoundManager::Instance(engine()).Stop();
-    invoke("Playmusic", 6.0f);
+    // The run's music starts with the run: held back for its first seconds, the street's
+    // opening played in silence and felt like a fault.
+    Playmusic();
     if (Minmapcamera) Minmapcamera->setActive(RunChoice::Ismultiplayer);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/splash_scene.h"
 
+#include "content/menu/splash_music.h"
 #include "content/menu/splash_title.h"
 #include "content/services/service_objects.h"
 #include "platform/core/engine.h"
@@ -13,6 +14,7 @@ void registerSplashScene(SceneRegistry& scenes, const ContentConfig& config) {
                     GameObject& splash = engine.createObject("Splash");
                     splash.addComponent<CaTimer>();
                     buildSplashTitle(engine);
+                    engine.createObject("SplashMusic").addComponent<SplashMusic>();
                 }});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/saved_keys.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/share_sheet.h"
@@ -248,6 +249,36 @@ TEST_F(MenuSceneTest, TapsThatDoNotApplyToTheScreenShownAreIgnored) {
     EXPECT_EQ(m.menuState(), "menu");
     EXPECT_EQ(Menu_New::myIndex, 1);
     EXPECT_EQ(engine->activeScene(), "Menu");
+}
+
+}  // namespace
+}  // namespace lr
+
+namespace lr {
+namespace {
+
+// The splash and the first seconds of a run were silent: the music waited for the menu, and
+// in a run for six seconds.
+TEST_F(MenuFixture, MusicPlaysFromTheSplashAndFromTheRunsFirstSecond) {
+    const auto playing = [this] {
+        const AudioSource& s = BGSoundManager::Instance(*engine).source();
+        return s.isPlaying() && s.clip() ? s.clip()->name() : std::string();
+    };
+    load("Splash");
+    seconds(0.1);
+    EXPECT_EQ(playing(), "Menubg");
+    EXPECT_FALSE(BGSoundManager::Instance(*engine).IsMuted());
+
+    load("TGame_singleplayer");
+    seconds(0.5);
+    EXPECT_NE(playing(), "") << "the run's music plays at once";
+    EXPECT_NE(playing(), "Menubg");
+
+    // Who chose silence has it from the first frame on.
+    store().setInt(SavedKeys::SoundMutedKey, 1);
+    load("Splash");
+    seconds(0.1);
+    EXPECT_TRUE(BGSoundManager::Instance(*engine).IsMuted());
 }
 
 }  // namespace
