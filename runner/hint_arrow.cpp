@@ -67,9 +67,10 @@ constexpr float kArrowSize = 150;
 constexpr float kCaptionGap = 10;
 constexpr float kCaptionHeight = 60;
 constexpr float kCaptionWidth = 420;
-// Around the rider's feet: half a lane across and a rider's height up (world units).
+// Around the rider's feet: half a lane across and a rider's height, cap and all, up (world
+// units).
 constexpr float kRiderHalfWidth = 0.9f;
-constexpr float kRiderHeight = 2.2f;
+constexpr float kRiderHeight = 2.8f;
 
 float unitOf(glm::vec2 screen) {
     return std::min(screen.x, screen.y) / 720.0f;

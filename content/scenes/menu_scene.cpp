@@ -334,8 +334,10 @@ void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) 
     engine.createObject("SettingsPage").addComponent<SettingsPage>();
 }
 
+// The banner comes to rest over the name plate of the rider it cannot buy, for its second:
+// lower, it covered the riders' heads, and the screen has no free row for it on any shape.
 void buildNoCash(Engine& engine) {
-    w::noCashPopup(engine, -1.5f, 0);
+    w::noCashPopup(engine, -1.5f, 0.36f);
 }
 
 // Every group hangs from its anchor of the screen (content/menu/menu_layout.h), so the

@@ -166,7 +166,8 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     // The settings asked for an interstitial; a new player is spared it.
     EXPECT_TRUE(engine->log().contains("AdMediationManager: no interstitial now: run 0"));
     seconds(1.1);
-    EXPECT_NEAR(engine->find("settingsGroup")->transform().position().y, 0, 0.01f);
+    // The panel slides in its screen frame (content/menu/menu_layout.h).
+    EXPECT_NEAR(engine->find("settingsGroup")->transform().localPosition().y, 0, 0.01f);
     tap("Soundoff");
     EXPECT_EQ(store().getInt(SavedKeys::SoundMutedKey, -1), 1);
     EXPECT_TRUE(BGSoundManager::Instance(*engine).IsMuted());
@@ -181,7 +182,7 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     engine->system<Input>()->injectKey(Key::Escape, false);
     seconds(1.1);
     EXPECT_EQ(menu().menuState(), "selChar");
-    EXPECT_NEAR(engine->find("settingsGroup")->transform().position().y, 10, 0.01f);
+    EXPECT_NEAR(engine->find("settingsGroup")->transform().localPosition().y, 10, 0.01f);
     engine->system<Input>()->injectKey(Key::Escape, true);
     seconds(0.05);
     EXPECT_EQ(menu().menuState(), "menu");

@@ -81,14 +81,15 @@ TEST_P(ScreenFitDrawTest, TheMenuScreensFitAndNothingCoversAnything) {
                           "UpgradeNext", "UpgradePrevious", "UpgradeBuy"});
     expectShown("upgradeBack");
 
-    // Rider 2 is for sale and there are no coins: the banner says so, over nothing it hides.
+    // Rider 2 is for sale and there are no coins: the banner says so over the rider's name,
+    // and over no button.
     tap("UpgradeNext");
     seconds(1.5);
     tap("UpgradeBuy");
     seconds(0.6);
     shot("fit_menu_no_cash");
-    expectApartAndInside({"noCashPanel", "UpgradeName", "coinsPanel", "UpgradeNext",
-                          "UpgradePrevious", "UpgradeBuy", "upgradeBack", "UpgradeSettings"});
+    expectApartAndInside({"noCashPanel", "coinsPanel", "UpgradeNext", "UpgradePrevious",
+                          "UpgradeBuy", "upgradeBack", "UpgradeSettings"});
     seconds(1.5);
 
     tap("UpgradeSettings");
@@ -135,6 +136,8 @@ TEST_P(ScreenFitDrawTest, TutorialHintsStandBesideTheRider) {
     const GuiRect foot = arrow.footprintBeside(*rider, screen);
     EXPECT_FALSE(overlap(foot, *rider)) << "the hint covers the rider";
     EXPECT_EQ(screen_layout::keepInside(foot, {0, 0, screen.x, screen.y}), foot);
+    pressKey(Key::P);
+    shot("fit_run_pause");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitDrawTest,

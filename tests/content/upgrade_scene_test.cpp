@@ -60,7 +60,7 @@ TEST_F(UpgradeSceneTest, FifthLevelUpFadesTheButtonAndLaterTapsChangeNothing) {
     openStore();
     tap("Stall");
     seconds(1.1);
-    EXPECT_NEAR(engine->find("Stallobj")->transform().position().x, 0, 0.01f);
+    EXPECT_NEAR(engine->find("Stallobj")->transform().localPosition().x, 0, 0.01f);
     for (int i = 1; i <= 5; ++i) {
         tap("Magnetbuy");
         EXPECT_EQ(level(SavedKeys::MagnetLevelKey), i);
@@ -134,7 +134,7 @@ TEST_F(UpgradeSceneTest, BackAndEscapeLeaveForTheMenuOnceTheStallIsClosed) {
     engine->system<Input>()->injectKey(Key::Escape, true);
     seconds(1.1);
     EXPECT_FALSE(shop().stallOpen());
-    EXPECT_NEAR(engine->find("Stallobj")->transform().position().x, -7, 0.01f);
+    EXPECT_NEAR(engine->find("Stallobj")->transform().localPosition().x, -7, 0.01f);
     EXPECT_EQ(engine->activeScene(), "Upgrade");
     tap("Back");
     EXPECT_EQ(engine->activeScene(), "Menu");
