@@ -76,10 +76,10 @@ constexpr AnchorRule kStoreBuy{Anchor::Bottom, Anchor::Bottom, {0, -0.45f}, 1.25
 /// BACK's.
 constexpr AnchorRule kStall{
     Anchor::Center, Anchor::Center, {0, 0}, 1, {-1.62f, -1.0f, 3.24f, 2.43f}, true};
-/// The settings panel (2.4 by 2, nearer the camera by 0.6, so 1.18 times as large on the
+/// The settings panel (2.4 by 2.6, nearer the camera by 0.6, so 1.18 times as large on the
 /// plane) fits between the same rows.
 constexpr AnchorRule kSettings{
-    Anchor::Center, Anchor::Center, {0, 0}, 1, {-1.42f, -1.18f, 2.84f, 2.36f}, true};
+    Anchor::Center, Anchor::Center, {0, 0}, 1, {-1.42f, -1.53f, 2.84f, 3.07f}, true};
 
 }  // namespace menu_layout
 }  // namespace lr
