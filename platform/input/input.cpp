@@ -124,9 +124,16 @@ void Input::injectControllerChange(bool added, int plugged) {
     queue_.push_back(e);
 }
 
+void Input::injectWheel(float notches) {
+    Event e{Event::Kind::Wheel};
+    e.wheel = notches;
+    queue_.push_back(e);
+}
+
 void Input::beginFrame() {
     pointerPressed_ = pointerReleased_ = pointerChanged_ = false;
     controllerRemoved_ = false;
+    wheel_ = 0;
     for (KeyState& k : keys_) k.pressed = k.released = false;
     std::erase_if(fingers_, [](const Finger& f) { return isEndPhase(f.phase); });
     for (Finger& f : fingers_) {
@@ -207,6 +214,9 @@ bool Input::apply(const Event& e) {
         case Event::Kind::Controller:
             controllers_ = e.fingerId;
             if (!e.down) controllerRemoved_ = true;
+            return true;
+        case Event::Kind::Wheel:
+            wheel_ += e.wheel;
             return true;
     }
     return true;

@@ -60,6 +60,8 @@ public:
     /// Device acceleration in g, like a phone held upright: (0, -1, 0) at rest.
     glm::vec3 tilt() const { return tilt_; }
     glm::ivec2 screenSize() const { return screen_; }
+    /// Mouse-wheel notches turned this frame: positive away from the user, negative toward.
+    float wheelDelta() const { return wheel_; }
 
     // Meanings shared by keyboard and controller, for readers that serve both.
     /// Left, Right, Up or Down went down this frame, on the arrow keys or a controller.
@@ -86,6 +88,8 @@ public:
     void injectTouch(int fingerId, TouchPhase phase, glm::vec2 position);
     void injectKey(Key key, bool down);
     void injectTilt(glm::vec3 acceleration);
+    /// Wheel notches (positive away from the user); several in one frame add up.
+    void injectWheel(float notches);
     void setKeySwipes(bool on) { keySwipes_ = on; }
     void setBindings(const KeyBindings& bindings) { bindings_ = bindings; }
     const KeyBindings& bindings() const { return bindings_; }
@@ -101,13 +105,14 @@ private:
         bool released = false;
     };
     struct Event {
-        enum class Kind { PointerDown, PointerMove, PointerUp, Finger, Key, Tilt, Controller } kind;
+        enum class Kind { PointerDown, PointerMove, PointerUp, Finger, Key, Tilt, Controller, Wheel } kind;
         glm::vec2 position{0.0f};
         int fingerId = 0;
         TouchPhase phase = TouchPhase::Began;
         Key key = Key::Left;
         bool down = false;
         glm::vec3 tilt{0.0f};
+        float wheel = 0;
     };
     struct Finger {
         int id;
@@ -134,6 +139,7 @@ private:
     bool pointerReleased_ = false;
     bool pointerChanged_ = false;
     glm::vec3 tilt_{0.0f, -1.0f, 0.0f};
+    float wheel_ = 0;
     glm::ivec2 screen_{1280, 720};
     bool keySwipes_ = true;
     KeyBindings bindings_;

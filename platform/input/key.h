@@ -69,6 +69,7 @@ enum class Key {
     PadY,
     PadStart,
     PadBack,
+    Delete,
     kCount
 };
 

@@ -61,6 +61,8 @@ std::optional<Key> keyFor(SDL_Keycode code) {
             return Key::RightCtrl;
         case SDLK_RALT:
             return Key::RightAlt;
+        case SDLK_DELETE:
+            return Key::Delete;
         default:
             return std::nullopt;
     }
@@ -159,6 +161,11 @@ void WindowInput::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             input_.injectPointerMove(pointerAt(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            input_.injectWheel(static_cast<float>(
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
