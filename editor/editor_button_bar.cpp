@@ -1,6 +1,9 @@
 #include "editor/editor_button_bar.h"
 
+#include <algorithm>
+
 #include "editor/editor_panel.h"
+#include "editor/editor_tools.h"
 #include "editor/inventory.h"
 #include "editor/main_view.h"
 #include "editor/rt_controller.h"
@@ -35,7 +38,10 @@ void EditorButtonBar::save() {
 }
 
 void EditorButtonBar::publish() {
-    if (mayPublish && !mayPublish()) return;
+    if (mayPublish && !mayPublish()) {
+        EditorTools::say(publishRefusal ? publishRefusal() : "This level cannot be published yet");
+        return;
+    }
     if (LevelParser::mee) {
         LevelParser::mee->saveLevel(false);
     } else {
@@ -57,6 +63,14 @@ void EditorButtonBar::update() {
     }
 }
 
+void EditorButtonBar::drawPublish(const GuiRect& rect) {
+    const bool open = !mayPublish || mayPublish();
+    GuiStyle style = GuiStyle::button();
+    // Greyed, it says on itself what opens it; a tap says it in full.
+    if (!open) style.setTextColor({0.62f, 0.62f, 0.62f, 1.0f});
+    if (Gui::button(rect, open ? "Publish" : kPublishClosed, style)) publish();
+}
+
 void EditorButtonBar::onGui() {
     const float out = transform().position().y / Inventory::kHiddenY;
     if (out >= 0.999f) return;
@@ -68,10 +82,13 @@ void EditorButtonBar::onGui() {
         GuiRect rect = buttonRect(i, w, h);
         rect.y -= lift;
         const std::string caption = kCaptions[i];
+        if (i == kPublishIndex) {
+            drawPublish(rect);
+            continue;
+        }
         if (!Gui::button(rect, caption == selected ? "[" + caption + "]" : caption)) continue;
         if (i < 3) pickGroup(caption);
         if (i == 3) save();
-        if (i == 4) publish();
         if (i == 5) back();
     }
 }

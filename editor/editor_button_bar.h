@@ -19,8 +19,13 @@ public:
     static constexpr const char* kCaptions[] = {"Jump", "Swipe",   "Other",
                                                 "Save", "Publish", "Back"};
     /// Whether Publish may send the level now (the editor's own rules, set by the scene);
-    /// empty: always. A refused Publish does nothing.
+    /// empty: always. A refused Publish sends nothing.
     std::function<bool()> mayPublish;
+    /// Why Publish is refused, for the player (set with mayPublish).
+    std::function<std::string()> publishRefusal;
+    static constexpr int kPublishIndex = 4;
+    /// What the Publish button says while it is refused.
+    static constexpr const char* kPublishClosed = "Publish\nride to finish";
 
     std::string typeName() const override { return "EditorButtonBar"; }
     void update() override;
@@ -31,9 +36,13 @@ public:
     /// Shows the panel of `group` ("Jump", "Swipe" or "Other").
     static void pickGroup(const std::string& group);
     void save();
-    /// Saves the level to the level server (on the phone when it cannot be reached).
+    /// Saves the level to the level server (on the phone when it cannot be reached); while
+    /// refused, says why instead.
     void publish();
     void back();
+
+private:
+    void drawPublish(const GuiRect& rect);
 };
 
 }  // namespace lr

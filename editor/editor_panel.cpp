@@ -52,7 +52,12 @@ void EditorPanel::onGui() {
         if (!piece) continue;
         GuiRect rect = slotRect(static_cast<int>(slot), w, h);
         rect.y -= lift;
-        if (Gui::button(rect, piece->resource, inventory->gSty[static_cast<std::size_t>(number)])) {
+        // The caption sits under the icon and must stay inside the tile at any screen size.
+        GuiStyle style = inventory->gSty[static_cast<std::size_t>(number)];
+        style.fontSize = std::max(10, static_cast<int>(rect.width / 5.5f));
+        style.wordWrap = true;
+        const std::string& caption = piece->label.empty() ? piece->resource : piece->label;
+        if (Gui::button(rect, caption, style)) {
             inventory->pressedButton = "button" + std::to_string(number);
             inventory->createFromButton();
         }

@@ -2,6 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "editor/editor_tools.h"
+#include "editor/grid_snap.h"
+#include "editor/level_history.h"
 #include "editor/main_view.h"
 #include "editor/rt_controller.h"
 #include "platform/core/engine.h"
@@ -81,22 +84,62 @@ GameObject* Inventory::createPiece(std::string_view name) {
         z += 10.0f;
     }
     const InventoryPiece* piece = findPiece(name);
-    if (!piece) return nullptr;
-    if (!engine().prefabs().find(piece->resource)) {
-        log().write("Inventory: no prefab \"" + piece->resource + "\"");
+    if (!piece || refuseWhenFull()) return nullptr;
+    GameObject* made = make(*piece, {0, 0, z});
+    if (made && LevelHistory::mee) LevelHistory::mee->record();
+    return made;
+}
+
+int Inventory::livePieceCount() {
+    int n = 0;
+    for (const Ref<GameObject>& ref : MainView::allobjs) n += ref && !ref->isDestroyed() ? 1 : 0;
+    return n;
+}
+
+bool Inventory::refuseWhenFull() {
+    if (livePieceCount() < kMaxPieces) return false;
+    EditorTools::say(kFullText);
+    if (!EditorTools::mee) log().write(std::string("Inventory: ") + kFullText);
+    return true;
+}
+
+GameObject* Inventory::make(const InventoryPiece& piece, const glm::vec3& position) {
+    if (!engine().prefabs().find(piece.resource)) {
+        log().write("Inventory: no prefab \"" + piece.resource + "\"");
         return nullptr;
     }
-    GameObject* made = engine().instantiate(piece->resource);
+    GameObject* made = engine().instantiate(piece.resource);
     if (!made) return nullptr;
-    made->transform().setPosition({0, 0, z});
-    made->setName(piece->name);
-    made->setTag(piece->tag);
+    made->transform().setPosition(position);
+    made->setName(piece.name);
+    made->setTag(piece.tag);
     MainView::allobjs.emplace_back(made);
     RTController::InventortList.emplace_back(made);
     if (GameObject* manipulator = engine().find("RTControllers"))
         manipulator->transform().setPosition(made->transform().position());
     RTController::selectedObject = made;
     RTController::highLightedObject = made;
+    return made;
+}
+
+GameObject* Inventory::duplicatePiece(const GameObject& original) {
+    const InventoryPiece* piece = nullptr;
+    for (const InventoryPiece& p : pieces) {
+        if (p.name == original.name()) piece = &p;
+    }
+    if (!piece) {
+        log().write("Inventory: no piece named \"" + original.name() + "\" to copy");
+        return nullptr;
+    }
+    if (refuseWhenFull()) return nullptr;
+    const glm::vec3 at =
+        GridSnap::position(original.transform().position() + glm::vec3(0, 0, kDuplicateStep));
+    GameObject* made = make(*piece, at);
+    if (!made) return nullptr;
+    made->transform().setRotation(original.transform().rotation());
+    if (GameObject* manipulator = engine().find("RTControllers"))
+        manipulator->transform().setRotation(made->transform().rotation());
+    if (LevelHistory::mee) LevelHistory::mee->record();
     return made;
 }
 

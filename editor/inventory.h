@@ -24,6 +24,8 @@ struct InventoryPiece {
     std::string tag;
     int button = -1;
     std::string icon;
+    /// What its button says; empty shows the resource name.
+    std::string label;
 };
 
 /// The editor's supply of pieces: makes a piece ahead of the editor camera, lists it as placed
@@ -47,6 +49,15 @@ public:
     std::string pressedButton;
     glm::vec3 lastPlacement{0.0f};
 
+    /// The most pieces a level holds: more would slow the ride on a phone and the level text
+    /// past what the level server takes.
+    static constexpr int kMaxPieces = 200;
+    /// How far ahead of its original a copy is placed, as far as one piece from the next.
+    static constexpr float kDuplicateStep = 10.0f;
+    /// The text the player sees when the level is full.
+    static constexpr const char* kFullText =
+        "This level holds 200 pieces, the most it can: delete one to add another";
+
     /// World Y of a panel in view and out of view.
     static constexpr float kShownY = 0.0f;
     static constexpr float kHiddenY = 1.5f;
@@ -62,6 +73,11 @@ public:
     /// first time in the scene and camera Z + 60 after; lists it, selects it and puts the
     /// manipulator on it. Null, with nothing made, for a name outside the list.
     GameObject* createPiece(std::string_view name);
+    /// Makes a copy of `original` (a placed piece) one step further along +Z, selected, and
+    /// notes the step. Null, with the reason shown, when the level is full.
+    GameObject* duplicatePiece(const GameObject& original);
+    /// The placed pieces still standing.
+    static int livePieceCount();
     /// Slides the three panels and the button bar out of view.
     void hidePanels();
     /// Slides the bar and the panel of `selectedGroup` in and the other two out; nothing in
@@ -72,6 +88,8 @@ public:
 
 private:
     GameObject* findCamera() const;
+    GameObject* make(const InventoryPiece& piece, const glm::vec3& position);
+    bool refuseWhenFull();
 };
 
 }  // namespace lr

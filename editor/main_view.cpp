@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "editor/inventory.h"
+#include "editor/level_history.h"
+#include "editor/plyer_m_stright.h"
 #include "editor/rt_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/handler_table.h"
@@ -13,8 +15,6 @@
 namespace lr {
 
 namespace {
-
-constexpr const char* kEndMarker = "Endpoint3";
 
 /// Moves `from` by `f` of the way to `to` on each axis.
 glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float f) {
@@ -36,11 +36,11 @@ const HandlerTableBase* MainView::handlers() const {
 void MainView::awake() {
     levelComplete = engine().find("LevelComplete");
     GameObject* end = engine().find("LevelComplete_End");
-    const GameObject* marker = engine().find(kEndMarker);
+    const GameObject* marker = engine().find(finishMarker);
     if (end && marker) end->transform().setPosition(marker->transform().position());
     if (!levelComplete || !end || !marker)
         log().write("MainView: the editor scene lacks LevelComplete, LevelComplete_End or " +
-                    std::string(kEndMarker));
+                    finishMarker);
     if (levelComplete) levelComplete->setActive(false);
 }
 
@@ -50,6 +50,7 @@ void MainView::start() {
     invoke("stopcamera", kGlideSeconds);
     mee = this;
     if (follower) follower->setEnabled(false);
+    if (rideFollow) rideFollow->setEnabled(false);
     playerStart = engine().find("Playerpos");
 }
 
@@ -130,6 +131,7 @@ void MainView::drawSelection(int w, int h) {
 void MainView::setCameras(bool editing) {
     if (mainCamera) mainCamera->setEnabled(editing);
     if (follower) follower->setEnabled(!editing);
+    if (rideFollow) rideFollow->setEnabled(!editing);
 }
 
 void MainView::makeRider(bool atStart) {
@@ -142,14 +144,31 @@ void MainView::makeRider(bool atStart) {
     } else {
         testRider = engine().instantiate(kRiderResource);
     }
+    GameObject* rider = testRider.get();
+    if (!rider) return;
+    if (PlyerMStright* straight = rider->getComponent<PlyerMStright>()) {
+        straight->hooks.finished = [this] { showFinish(); };
+        straight->hooks.resetTestRider = [this] { resetTestRider(); };
+    }
+    if (riderMade) riderMade(*rider);
+}
+
+void MainView::showFinish() {
+    if (levelComplete) levelComplete->setActive(true);
+    if (LevelHistory::mee) LevelHistory::mee->testFinished();
 }
 
 void MainView::TestMode() {
+    if (LevelHistory::mee) LevelHistory::mee->testStarted();
     if (Inventory::mee) Inventory::mee->hidePanels();
     for (const Ref<GameObject>& ref : RTController::InventortList) {
         GameObject* piece = ref.get();
-        if (!piece || piece->getComponent<Rigidbody>()) continue;
-        auto& body = piece->addComponent<Rigidbody>();
+        if (!piece) continue;
+        // A selected piece may still carry the still body it is dragged with: it settles too.
+        Rigidbody* held = piece->getComponent<Rigidbody>();
+        auto& body = held ? *held : piece->addComponent<Rigidbody>();
+        body.setIsKinematic(false);
+        body.setUseGravity(true);
         body.setConstraints(kFreezeAll);
         body.setMass(kTestMass);
         body.setConstraints(kFreezePositionX | kFreezePositionZ | kFreezeRotationY |
@@ -167,6 +186,7 @@ void MainView::TestMode() {
 }
 
 void MainView::EditMode() {
+    if (levelComplete) levelComplete->setActive(false);
     panelsShown = 0;
     Inventory::IsTestingModeEnabled = false;
     setCameras(true);

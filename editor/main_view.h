@@ -40,6 +40,9 @@ public:
     /// What a piece weighs while it settles under a test ride.
     static constexpr float kTestMass = 50;
 
+    /// The marker the finish is moved to when the scene opens: "Endpoint" followed by the
+    /// level's distance index (set by the scene from the course's table).
+    std::string finishMarker = "Endpoint3";
     Ref<GameObject> levelComplete;
     Ref<GameObject> playerStart;
     Ref<GameObject> testRider;
@@ -52,6 +55,11 @@ public:
     /// camera and the ride follower. Either may be null.
     Component* mainCamera = nullptr;
     Component* follower = nullptr;
+    /// The camera that follows the test rider (set by the scene); on only while testing.
+    Component* rideFollow = nullptr;
+    /// Told of every test rider made, so the scene's follow camera can take it up.
+    std::function<void(GameObject& rider)> riderMade;
+
     /// This object's sound while testing: played on Test, stopped on Edit (set by the scene).
     std::function<void(bool playing)> testSound;
 
@@ -84,6 +92,8 @@ private:
     void drawSelection(int w, int h);
     void setCameras(bool editing);
     void makeRider(bool atStart);
+    /// The test rider reached "LevelCompTrigger": show the level complete.
+    void showFinish();
 };
 
 }  // namespace lr

@@ -26,6 +26,9 @@ constexpr glm::vec3 endpoint(int index) {
 inline std::string endpointName(int index) {
     return "Endpoint" + std::to_string(index);
 }
+/// The distance index a new level in the editor starts with, and so the one it is saved with:
+/// the fourth marker, a ride of about 30 seconds, long enough for a dozen pieces.
+inline constexpr int kNewLevelEndpoint = 3;
 
 /// The finish trigger "LevelCompTrigger": across all three lanes and high enough that a rider
 /// jumping or flying over the line still meets it.

@@ -1,5 +1,6 @@
 #include "content/scenes/level_editor_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/vec3.hpp>
 #include <string>
@@ -9,21 +10,32 @@
 #include "content/level/level_course.h"
 #include "content/levels/level_store_setup.h"
 #include "content/pieces/piece_icons.h"
+#include "content/pieces/piece_labels.h"
 #include "content/pieces/piece_table.h"
 #include "content/scenes/flow_scenes.h"
 #include "content/track/run_art.h"
 #include "editor/editor_button_bar.h"
 #include "editor/editor_level_opener.h"
 #include "editor/editor_panel.h"
+#include "editor/editor_tools.h"
 #include "editor/inventory.h"
+#include "editor/level_complete_banner.h"
+#include "editor/level_history.h"
 #include "editor/main_view.h"
+#include "editor/plyer_m_stright.h"
+#include "editor/rt_camera_controller.h"
 #include "editor/rt_controller.h"
+#include "editor/smooth_follow_cs.h"
+#include "editor/test_inventory.h"
+#include "game/level_header.h"
+#include "levels/prev_created.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "presentation/cameraf.h"
 #include "presentation/main_camera.h"
 
 namespace lr {
@@ -38,6 +50,11 @@ namespace course = level_course;
 /// track, so the first pieces are in view as the rider rolls off.
 constexpr glm::vec3 kTestCameraPosition{0.0f, 12.0f, -12.0f};
 constexpr glm::vec3 kTestCameraAngles{16.0f, 0.0f, 0.0f};
+/// The test ride's follow camera: as far behind and as high as in the level play scene, so a
+/// test ride looks as the ridden level will.
+constexpr float kFollowBehind = 20;
+constexpr float kFollowHeight = 10;
+constexpr float kFollowPitch = 16;
 /// The manipulator waits out of view until a piece is selected.
 constexpr glm::vec3 kManipulatorParked{-200.0f, 0.0f, 0.0f};
 /// The ring lies flat around a piece, wider than the widest piece; the handle sits on top.
@@ -108,7 +125,7 @@ void buildMarkers(Engine& engine) {
     for (float x : {-11.0f, 11.0f})
         drawnBox(engine, "ArchPost", {x, 6, 0}, {1, 12, 1}, art.metal, &end);
     drawnBox(engine, "Banner", {0, 11.5f, 0}, {22, 1.6f, 0.4f}, art.lanePaint, &end);
-    engine.createObject("LevelComplete");
+    engine.createObject("LevelComplete").addComponent<LevelCompleteBanner>();
 }
 
 void buildManipulator(Engine& engine) {
@@ -124,20 +141,28 @@ void buildManipulator(Engine& engine) {
     GameObject& translating =
         drawnBox(engine, "TranslatingPlane", {0, 0.4f, 0}, kHandleSize, handle, &manipulator);
     translating.addComponent<BoxCollider>();
+    manipulator.addComponent<RTController>();
 }
 
 std::vector<InventoryPiece> inventoryPieces() {
     std::vector<InventoryPiece> out;
     for (const pieces::PieceRow& row : pieces::kPieceTable)
         out.push_back({std::string(row.resource), std::string(row.name), std::string(row.tag),
-                       row.button, std::string(row.icon)});
+                       row.button, std::string(row.icon),
+                       std::string(pieces::buttonLabel(row.resource))});
     return out;
 }
 
 void buildInventory(Engine& engine) {
     GameObject& bar = engine.createObject("LevelEditorbuttons");
     bar.transform().setPosition({0, Inventory::kHiddenY, 0});
-    bar.addComponent<EditorButtonBar>().backScene = kMainMenuSceneName;
+    auto& barButtons = bar.addComponent<EditorButtonBar>();
+    barButtons.backScene = kMainMenuSceneName;
+    // Publish opens only once the level as it stands was ridden to the finish.
+    barButtons.mayPublish = [] { return LevelHistory::mee && LevelHistory::mee->canPublish(); };
+    barButtons.publishRefusal = [] {
+        return LevelHistory::mee ? LevelHistory::mee->publishBlockReason() : std::string();
+    };
     const std::array<std::pair<const char*, const std::vector<int>*>, 3> panels{{
         {"Jumpobjsgrp", &kJumpButtons},
         {"Swipeobjgrp", &kSwipeButtons},
@@ -148,7 +173,11 @@ void buildInventory(Engine& engine) {
         panel.transform().setPosition({0, Inventory::kHiddenY, 0});
         panel.addComponent<EditorPanel>().buttons = *buttons;
     }
-    engine.createObject("InventoryDisplay");
+    auto& strip = engine.createObject("InventoryDisplay").addComponent<TestInventory>();
+    for (const pieces::PieceRow& row : pieces::kPieceTable) {
+        if (row.button >= 0) strip.iconPaths.emplace_back(row.icon);
+    }
+    strip.iconSource = &PieceIcons::find;
     auto& inventory = engine.createObject("Inventory").addComponent<Inventory>();
     inventory.pieces = inventoryPieces();
     inventory.iconSource = &PieceIcons::find;
@@ -170,6 +199,31 @@ void buildCamera(Engine& engine) {
     auto& mainCamera = cameraObject.addComponent<MainCamera>();
     auto& view = cameraObject.addComponent<MainView>();
     view.mainCamera = &mainCamera;
+    // A new level finishes where it will be saved to finish; a level opened for editing
+    // keeps the index its text gave.
+    if (!prevCreated::lvledit) LevelHeader::lvldistance = course::kNewLevelEndpoint;
+    view.finishMarker =
+        course::endpointName(std::clamp(LevelHeader::lvldistance, 0, course::kEndpointCount - 1));
+    cameraObject.addComponent<RTCameraController>();
+    // The test ride is watched as a ridden level is: from behind and above the rider.
+    auto& follow = cameraObject.addComponent<Cameraf>();
+    follow.startDistance = follow.nearDistance = kFollowBehind;
+    follow.followHeight = kFollowHeight;
+    follow.pitch = follow.snapPitch = kFollowPitch;
+    follow.readRider = [] {
+        const PlyerMStright* rider = PlyerMStright::playerStraight;
+        if (!rider) return RiderMotion{};
+        return RiderMotion{rider->jumping(), rider->Isbooster, rider->PlayerVelocity};
+    };
+    view.rideFollow = &follow;
+    view.riderMade = [camera = Ref<Cameraf>(&follow)](GameObject& rider) {
+        if (!camera) return;
+        camera->followTarget = &rider;
+        camera->Nowfollow = true;
+    };
+    auto& counter = cameraObject.addComponent<SmoothFollowCs>();
+    counter.originZ = course::kPlayerpos.z;
+    view.follower = &counter;
 }
 
 void buildEditor(Engine& engine) {
@@ -182,6 +236,12 @@ void buildEditor(Engine& engine) {
     buildInventory(engine);
     buildCamera(engine);
     engine.createObject("LevelOpener").addComponent<EditorLevelOpener>();
+    GameObject& tools = engine.createObject("EditorTools");
+    tools.addComponent<EditorTools>();
+    tools.addComponent<LevelHistory>().resourceOf = [](const std::string& name) {
+        const pieces::PieceRow* row = pieces::findByName(name);
+        return row ? std::string(row->resource) : name;
+    };
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(EditorRoundTripTest, ALevelBuiltByTapsReopensWithTheSamePiecesAndSavesUnd
     seconds(1.0);
     ASSERT_NE(place("SmallCone"), nullptr);
     deselect();
+    const glm::vec3 finish = engine->find("LevelComplete_End")->transform().position();
     press("Save");
     const std::string name = LevelParser::mee->FileName;
     ASSERT_EQ(name.size(), 6u);
@@ -70,6 +71,15 @@ TEST_F(EditorRoundTripTest, ALevelBuiltByTapsReopensWithTheSamePiecesAndSavesUnd
     press("Save");
     EXPECT_EQ(LevelParser::mee->FileName, name);
     EXPECT_EQ(store().getText(LevelParser::kCreatedKey), name);
+
+    // The finish stands where the editor showed it when the level is ridden: a new level
+    // used to finish at one marker in the editor and at another once saved.
+    EXPECT_EQ(engine->find("LevelComplete_End")->transform().position(), finish);
+    LevelParser::mee->sceneAfterOpen = "LevelPlay";
+    LevelParser::mee->openLevel(name, true);
+    ASSERT_TRUE(waitForScene("LevelPlay"));
+    seconds(0.5);
+    EXPECT_EQ(engine->find("LevelComplete_End")->transform().position(), finish);
 }
 
 }  // namespace
