@@ -12,7 +12,7 @@
 #include "content/pieces/piece_icons.h"
 #include "content/pieces/piece_labels.h"
 #include "content/pieces/piece_table.h"
-#include "content/scenes/flow_scenes.h"
+#include "content/scenes/level_menu_scene.h"
 #include "content/track/run_art.h"
 #include "editor/editor_button_bar.h"
 #include "editor/editor_level_opener.h"
@@ -157,7 +157,7 @@ void buildInventory(Engine& engine) {
     GameObject& bar = engine.createObject("LevelEditorbuttons");
     bar.transform().setPosition({0, Inventory::kHiddenY, 0});
     auto& barButtons = bar.addComponent<EditorButtonBar>();
-    barButtons.backScene = kMainMenuSceneName;
+    barButtons.backScene = kLevelMenuSceneName;
     // Publish opens only once the level as it stands was ridden to the finish.
     barButtons.mayPublish = [] { return LevelHistory::mee && LevelHistory::mee->canPublish(); };
     barButtons.publishRefusal = [] {

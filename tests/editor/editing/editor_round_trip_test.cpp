@@ -49,7 +49,7 @@ TEST_F(EditorRoundTripTest, ALevelBuiltByTapsReopensWithTheSamePiecesAndSavesUnd
     const std::vector<Placed> before = placedPieces();
 
     press("Back");
-    ASSERT_TRUE(waitForScene("Menu"));
+    ASSERT_TRUE(waitForScene("LevelMenu"));
     EXPECT_EQ(livePieces(), 0);
 
     LevelParser::mee->sceneAfterOpen = "LevelEditor";
