@@ -12,6 +12,7 @@
 
 #include "app/levelserver/embedded_level_server.h"
 #include "content/content_registry.h"
+#include "editor/level_history.h"
 #include "editor/level_run_record.h"
 #include "editor/main_view.h"
 #include "editor/rt_controller.h"
@@ -143,6 +144,13 @@ protected:
         return LevelRunRecord::last().finished;
     }
     /// In the editor: a ramp off the rider's line, so the autopilot can ride it through.
+    /// The editor opens Publish only for a level ridden to its finish as it stands; this
+    /// stands for that test ride.
+    void rideInTheEditor() {
+        LevelHistory::mee->testStarted();
+        LevelHistory::mee->testFinished();
+        frame();
+    }
     void placePiece(float x) {
         GameObject& piece = *engine->instantiate("Ramp", {x, 0, 0});
         piece.setName("Ramp");
@@ -230,6 +238,7 @@ TEST_F(LevelSharing, OnlyTheMakerCanSaveOverAPublishedLevel) {
     ASSERT_TRUE(press("NEW LEVEL"));
     ASSERT_TRUE(reachEditor());
     placePiece(40);
+    rideInTheEditor();
     ASSERT_TRUE(press("Publish"));
     LevelParser& parser = *LevelParser::mee;
     ASSERT_TRUE(
@@ -239,6 +248,7 @@ TEST_F(LevelSharing, OnlyTheMakerCanSaveOverAPublishedLevel) {
 
     // A edits it again: the save goes over the same published level.
     placePiece(-40);
+    rideInTheEditor();
     ASSERT_TRUE(press("Publish"));
     ASSERT_TRUE(
         pumpUntil([&] { return parser.publishState != LevelParser::PublishState::Sending; }));
@@ -253,6 +263,7 @@ TEST_F(LevelSharing, OnlyTheMakerCanSaveOverAPublishedLevel) {
     prevCreated::lvledit = true;
     prevCreated::overwriteLevelName = code;
     placePiece(10);
+    rideInTheEditor();
     ASSERT_TRUE(press("Publish"));
     LevelParser& third = *LevelParser::mee;
     ASSERT_TRUE(
