@@ -20,7 +20,7 @@ namespace lr {
 
 namespace {
 
-/// The smallest box in `root`'s own space round every mesh drawn under it.
+/// The smallest box in `root`'s own space round every mesh drawn under it but its coins.
 bool drawnBounds(GameObject& root, glm::vec3& low, glm::vec3& high) {
     std::vector<Drawable*> drawables;
     std::vector<Transform*> open{&root.transform()};
@@ -35,6 +35,8 @@ bool drawnBounds(GameObject& root, glm::vec3& low, glm::vec3& high) {
     high = -low;
     bool any = false;
     for (const Drawable* d : drawables) {
+        // Coins float well above and beyond a piece; a finger goes for the piece itself.
+        if (d->gameObject().compareTag("Coin")) continue;
         const Mesh* mesh = d->drawMesh();
         if (!mesh) continue;
         const glm::mat4 m = toRoot * d->transform().localToWorldMatrix() * d->meshToLocal();
@@ -67,8 +69,11 @@ void Triggerchecking::fitVolume() {
     if (!drawnBounds(gameObject(), low, high))
         log().write("Triggerchecking: " + gameObject().name() +
                     " draws nothing; its volume is a unit box");
-    // A flat piece still needs a volume a finger can hit and a neighbour can touch.
+    // A flat piece still needs a volume a finger can hit and a neighbour can touch; and the
+    // volume stands a little proud of the piece's own faces, so a touch meets it before them.
     high.y = std::max(high.y, low.y + 1.0f);
+    low -= glm::vec3(kPad);
+    high += glm::vec3(kPad);
     auto& box = gameObject().addComponent<BoxCollider>();
     box.setIsTrigger(true);
     box.setCenter((low + high) * 0.5f);

@@ -22,6 +22,8 @@ public:
     static constexpr float kHopForward = 5.0f;
     static constexpr float kHopSideways = 10.0f;
     static constexpr float kBand = 20.0f;
+    /// How far the volume stands out from the piece's faces, world units.
+    static constexpr float kPad = 0.25f;
 
     /// The last random choice: 1 forward, 2 sideways.
     int lastChoice = 0;
