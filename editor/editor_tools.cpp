@@ -11,6 +11,8 @@
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/render/image.h"
+#include "platform/render/texture.h"
 #include "platform/ui/gui.h"
 
 namespace lr {
@@ -29,6 +31,14 @@ GuiStyle toolStyle(int w, int h) {
 
 void EditorTools::start() {
     mee = this;
+    // A dark band under the lines of text, so they read over the bright ground.
+    backdrop_ = std::make_shared<const Texture>(Image(1, 1, {20, 24, 32, 255}));
+}
+
+std::string EditorTools::hint() {
+    if (MainView::nowinTestMode) return {};
+    if (RTController::selectedObject) return kSelectedHint;
+    return Inventory::livePieceCount() == 0 ? kEmptyHint : "";
 }
 
 void EditorTools::onDestroy() {
@@ -47,8 +57,9 @@ GuiRect EditorTools::toolRect(int index, int w, int h) {
     const auto fw = static_cast<float>(w);
     const float left = fw / 2.75f + fw * 0.02f;
     const float width = (fw - left - fw * 0.02f) / kToolCount;
-    const float height = static_cast<float>(w / 9);
+    // As tall as the Test button, but never past the bottom of a wide screen.
     const float top = static_cast<float>(h - h / 7);
+    const float height = std::min(static_cast<float>(w / 9), static_cast<float>(h) - top - 4);
     return {left + width * static_cast<float>(index) + 3, top, width - 6, height};
 }
 
@@ -124,14 +135,21 @@ void EditorTools::drawCount(int w, int h) {
 }
 
 void EditorTools::drawNews(int w, int h) {
-    if (news_.empty()) return;
     const auto fw = static_cast<float>(w);
     const auto fh = static_cast<float>(h);
+    const int size = std::max(16, std::min(w, h) / 24);
+    const std::string line = news_.empty() ? hint() : news_;
+    if (line.empty()) return;
+    drawLine({fw * 0.06f, fh * 0.62f, fw * 0.88f, static_cast<float>(size) * 3.2f}, line, size);
+}
+
+void EditorTools::drawLine(const GuiRect& rect, const std::string& text, int fontSize) {
+    if (backdrop_) Gui::drawTexture(rect, backdrop_.get(), 0.6f);
     GuiStyle style = GuiStyle::label();
-    style.fontSize = std::max(16, std::min(w, h) / 22);
+    style.fontSize = fontSize;
     style.alignment = TextAnchor::MiddleCenter;
     style.wordWrap = true;
-    Gui::label({fw * 0.05f, fh * 0.55f, fw * 0.9f, fh * 0.1f}, news_, style);
+    Gui::label(rect, text, style);
 }
 
 }  // namespace lr

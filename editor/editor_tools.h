@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/component.h"
@@ -8,6 +9,7 @@
 namespace lr {
 
 class Input;
+class Texture;
 
 /// The editor's tools beside the modes: Undo, Redo, Copy (duplicate the selected piece) and
 /// the Grid switch in a row at the bottom right, the piece count above them, and a line of
@@ -30,6 +32,11 @@ public:
     static void say(const std::string& text);
     /// What the news line shows now; empty when nothing.
     const std::string& news() const { return news_; }
+    /// The line that tells a newcomer what to do next, for what is on the screen now.
+    static std::string hint();
+    static constexpr const char* kEmptyHint = "Tap a piece above to lay it on the track";
+    static constexpr const char* kSelectedHint =
+        "Drag the piece to move it, the orange ring to turn it; the red X deletes it";
 
     void undo();
     void redo();
@@ -44,7 +51,9 @@ private:
     void keys(const Input& input);
     void drawCount(int w, int h);
     void drawNews(int w, int h);
+    void drawLine(const GuiRect& rect, const std::string& text, int fontSize);
 
+    std::shared_ptr<const Texture> backdrop_;
     std::string news_;
     double newsUntil_ = 0;
 };

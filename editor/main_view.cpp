@@ -16,6 +16,14 @@ namespace lr {
 
 namespace {
 
+/// `rect` cut off at the bottom of a screen `h` high. The mode buttons' places are made for
+/// a phone held upright; on a wide screen they reach past the bottom edge, and their words
+/// would be drawn there, out of sight.
+GuiRect onScreen(GuiRect rect, int h) {
+    rect.height = std::min(rect.height, static_cast<float>(h) - rect.y);
+    return rect;
+}
+
 /// Moves `from` by `f` of the way to `to` on each axis.
 glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float f) {
     return from + (to - from) * f;
@@ -95,10 +103,10 @@ void MainView::onGui() {
 void MainView::drawModeButtons(int w, int h) {
     if (!Inventory::IsTestingModeEnabled && !nowinTestMode) {
         if (testTex) testScene.setBackground(testTex);
-        if (Gui::button(testButtonRect(w, h), testTex ? "" : "Test", testScene)) TestMode();
+        if (Gui::button(onScreen(testButtonRect(w, h), h), "Test", testScene)) TestMode();
     } else if (!selctedoneobj) {
         if (editTex) testScene.setBackground(editTex);
-        if (Gui::button(editButtonRect(w, h), editTex ? "" : "Edit", testScene)) {
+        if (Gui::button(onScreen(editButtonRect(w, h), h), "Edit", testScene)) {
             EditMode();
             if (testSound) testSound(false);
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/editor/editor_button_looks.h"
 #include "content/game_systems.h"
 #include "content/level/level_course.h"
 #include "content/levels/level_store_setup.h"
@@ -55,6 +56,8 @@ constexpr glm::vec3 kTestCameraAngles{16.0f, 0.0f, 0.0f};
 constexpr float kFollowBehind = 20;
 constexpr float kFollowHeight = 10;
 constexpr float kFollowPitch = 16;
+/// The words on the Test and Edit buttons, pixels: larger than the tools beside them.
+constexpr int kModeFontSize = 34;
 /// The manipulator waits out of view until a piece is selected.
 constexpr glm::vec3 kManipulatorParked{-200.0f, 0.0f, 0.0f};
 /// The ring lies flat around a piece, wider than the widest piece; the handle sits on top.
@@ -199,6 +202,12 @@ void buildCamera(Engine& engine) {
     auto& mainCamera = cameraObject.addComponent<MainCamera>();
     auto& view = cameraObject.addComponent<MainView>();
     view.mainCamera = &mainCamera;
+    // The mode buttons are what a newcomer looks for first: strong colours and large words.
+    view.testTex = editor_looks::face(editor_looks::kTestGreen);
+    view.editTex = editor_looks::face(editor_looks::kEditOrange);
+    view.testScene.fontSize = kModeFontSize;
+    view.testScene.setTextColor({1, 1, 1, 1});
+    view.deleteStyl.setBackground(editor_looks::deleteIcon());
     // A new level finishes where it will be saved to finish; a level opened for editing
     // keeps the index its text gave.
     if (!prevCreated::lvledit) LevelHeader::lvldistance = course::kNewLevelEndpoint;
