@@ -70,7 +70,7 @@ void EditorTools::update() {
 }
 
 void EditorTools::keys(const Input& input) {
-    const bool ctrl = input.keyHeld(Key::Ctrl);
+    const bool ctrl = input.keyHeld(Key::LeftCtrl) || input.keyHeld(Key::RightCtrl);
     if (ctrl && input.keyPressed(Key::Z)) undo();
     if (ctrl && input.keyPressed(Key::Y)) redo();
     if (ctrl && input.keyPressed(Key::D)) duplicate();

@@ -108,11 +108,11 @@ void EditorFixture::dragBy(const GameObject& piece, glm::vec2 pixels) {
 }
 
 void EditorFixture::pressKey(Key key, bool ctrl) {
-    if (ctrl) input().injectKey(Key::Ctrl, true);
+    if (ctrl) input().injectKey(Key::LeftCtrl, true);
     input().injectKey(key, true);
     step();
     input().injectKey(key, false);
-    if (ctrl) input().injectKey(Key::Ctrl, false);
+    if (ctrl) input().injectKey(Key::LeftCtrl, false);
     step();
 }
 
