@@ -192,6 +192,8 @@ TEST_F(MenuSceneTest, SettingsPanelMutesForGoodAndEscapeStepsBack) {
     seconds(0.1);
     EXPECT_TRUE(BGSoundManager::Instance(*engine).IsMuted()) << "\"sss\" did not survive a restart";
     EXPECT_EQ(spriteName(*engine->find("Soundoff")), "Mute");
+    // PLAY and the buttons under it grow in from one point; a tap waits until they stand apart.
+    seconds(1.4);
     tap("Menuplay");
     seconds(2);
     tap("UpgradeSettings");
