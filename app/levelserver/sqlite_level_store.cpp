@@ -177,6 +177,17 @@ public:
             sqlite3_close(db_);
             throw std::runtime_error("sqlite: cannot open " + file.string() + ": " + message);
         }
+        // A set-up that fails (a full disk, say) throws past the destructor: close here.
+        try {
+            setUp();
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+    ~Connection() { close(); }
+
+    void setUp() {
         sqlite3_busy_timeout(db_, kBusyMs);
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
@@ -189,9 +200,11 @@ public:
                 fail(db_, std::string("prepare ") + kStatements[i]);
         }
     }
-    ~Connection() {
+    void close() {
         for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+        statements_ = {};
         sqlite3_close(db_);
+        db_ = nullptr;
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
