@@ -1,6 +1,7 @@
 #include "platform/ui/interface_system.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
@@ -113,10 +114,24 @@ void InterfaceSystem::runPass(int pass) {
 
 void InterfaceSystem::beginCanvas() {
     if (renderer_) renderer_->newFrame();
+    skipFallbackWindow();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize, ImGuiCond_Always);
     ImGui::Begin("##interface", nullptr, kCanvasFlags);
+}
+
+// Every ImGui frame opens a fallback window ("Debug") that nothing is placed in and that is
+// hidden again at the frame's end, yet its title bar and collapse button are laid out each
+// time: at two frames a game frame that cost about as much as the whole game's interface.
+// Marked as already opened in the coming frame, it is only reopened, which lays out nothing.
+void InterfaceSystem::skipFallbackWindow() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (!fallbackWindow_) fallbackWindow_ = ImGui::FindWindowByName("Debug##Default");
+    if (!fallbackWindow_) return;
+    fallbackWindow_->LastFrameActive = g.FrameCount + 1;
+    // Seen as in use, so ImGui never frees its buffers: reopening does not bring them back.
+    fallbackWindow_->LastTimeActive = static_cast<float>(g.Time);
 }
 
 void InterfaceSystem::endCanvas(bool draw) {

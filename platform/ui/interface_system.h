@@ -18,6 +18,8 @@
 #include "platform/ui/gui_item.h"
 #include "platform/ui/gui_matrix.h"
 
+struct ImGuiWindow;
+
 namespace lr {
 
 class Engine;
@@ -126,11 +128,13 @@ private:
     /// One ImGui frame holding the full-screen window widgets are placed in.
     void beginCanvas();
     void endCanvas(bool draw);
+    void skipFallbackWindow();
 
     Engine& engine_;
     InterfaceConfig config_;
     GuiFonts fonts_;  ///< outlives the context: its atlas points into the font bytes
     GuiContext context_;
+    ImGuiWindow* fallbackWindow_ = nullptr;  ///< ImGui's own, found after the first frame
     GuiInputFeed inputFeed_;
     std::unique_ptr<GlInterfaceRenderer> renderer_;
     std::unique_ptr<InterfaceWindowLink> windowLink_;
