@@ -1,6 +1,7 @@
 // The headless endless run as the game plays it with --autoplay: the same systems, the run
-// scene, the autopilot. Prints game seconds per wall second over the whole run, the mean
-// frame, and the heap allocations per frame after the first minute (Bullet's own included).
+// scene, the autopilot. Prints game seconds per wall second over the run (the scene is
+// built before the clock starts), the mean frame, and the heap allocations after the first
+// minute: through operator new and Bullet's allocator, and every malloc of any library.
 // Usage: bench_run [game seconds, default 600] [seed, default 7]
 #include <atomic>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "bench/common/allocation_counter.h"
+#include "bench/common/malloc_counter.h"
 #include "content/content_registry.h"
 #include "content/scenes/run_scene.h"
 #include "platform/audio/audio_system.h"
@@ -51,19 +53,24 @@ int main(int argc, char** argv) {
         lr::ContentConfig config;
         config.autoplay = true;
         lr::registerContent(engine, config);
-        engine.loadScene(lr::kRunSceneName);
+        engine.loadSceneNow(lr::kRunSceneName);
 
         using Clock = std::chrono::steady_clock;
         const long frames = static_cast<long>(gameSeconds / lr::Engine::kVirtualFrame + 0.5);
         const long warmFrames = static_cast<long>(60.0 / lr::Engine::kVirtualFrame);
         long allocationsAfterWarmUp = 0;
+        long mallocsAfterWarmUp = 0;
         const auto start = Clock::now();
         for (long i = 0; i < frames; ++i) {
-            if (i == warmFrames) allocationsAfterWarmUp = heapAllocations();
+            if (i == warmFrames) {
+                allocationsAfterWarmUp = heapAllocations();
+                mallocsAfterWarmUp = lr::bench::mallocCalls.load();
+            }
             engine.frame(lr::Engine::kVirtualFrame);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         const long allocations = heapAllocations() - allocationsAfterWarmUp;
+        const long mallocs = lr::bench::mallocCalls.load() - mallocsAfterWarmUp;
         const lr::Player* rider = lr::Player::Mee;
         std::printf("game seconds: %.0f, wall seconds: %.2f, game seconds per wall second: %.0f\n",
                     gameSeconds, wall, gameSeconds / wall);
@@ -73,6 +80,9 @@ int main(int argc, char** argv) {
                 "heap allocations per frame after the first minute: %.3f (%ld in %ld frames)\n",
                 static_cast<double>(allocations) / static_cast<double>(frames - warmFrames),
                 allocations, frames - warmFrames);
+            if (lr::bench::kCountsMalloc) {
+                std::printf("malloc calls after the first minute, every library: %ld\n", mallocs);
+            }
         }
         if (rider) {
             std::printf("rider: z %.0f, speed %.1f, crashed %s\n", rider->transform().position().z,
