@@ -28,12 +28,16 @@ constexpr std::int64_t kMemoryBudget = 200LL << 20;
 // The budget is the server's own memory. A sanitized server's resident set is mostly the
 // sanitizer's: shadow bytes for all it touches and a quarantine that holds freed blocks
 // back (256 MB by default), so there the figure is printed and not held to the budget.
+// A starved server answers /healthz in seconds or not at all; a healthy one in milliseconds.
+// Sanitized code runs several times slower, and with the whole suite beside it a healthy
+// sanitized server reached 107 ms at p90 under 64 keep-alive clients, so it gets more room.
 #ifdef LANERIDER_SANITIZED
 constexpr bool kMemoryIsOurs = false;
+constexpr double kHealthBudgetMs = 400;
 #else
 constexpr bool kMemoryIsOurs = true;
-#endif
 constexpr double kHealthBudgetMs = 100;
+#endif
 
 std::string request(const std::string& path, const std::string& headers = "") {
     return "GET " + path + " HTTP/1.1\r\nHost: levels\r\n" + headers + "\r\n";
