@@ -81,6 +81,7 @@ public:
     static constexpr float kCamtriggerSeconds = 6.0f;
     static constexpr float kDoubleSeconds = 15.0f;
     static constexpr float kAfterBonusSeconds = 2.0f;
+    static constexpr float kAfterBoosterSeconds = 2.0f;
     static constexpr float kRecoverAfter = 0.1f;
     /// A continue puts the rider this far behind and above its last grounded point.
     static constexpr float kContinueBehind = 50.0f;
@@ -259,7 +260,7 @@ private:
     /// The shield taken as a solid body makes the layers pass; one taken as a trigger only sets
     /// the flag (`shield`), which blocks rolling and keeps the timer running.
     bool solidShield_ = false;
-    /// The two seconds after a bonus level, until endIgnoreCollision.
+    /// The two seconds after a bonus level or a booster flight, until endIgnoreCollision.
     bool bonusGrace_ = false;
     int pipeContacts_ = 0;
     float flightStartY_ = 0;

@@ -79,7 +79,14 @@ void PlyerMStright::Makeboosterfalse() {
     for (GameObject* o : {Boostereffectpart.get(), Boosterlines.get()}) {
         if (o) o->setActive(false);
     }
-    endIgnoreCollision();
+    // The flight ends 20 up at the flight's speed: the rider comes down some 70 ahead within a
+    // second, too soon to steer clear of the row it meets there. It passes through as after a
+    // bonus level, its shield showing, until it has landed and found its lane.
+    bonusGrace_ = true;
+    if (shieldObj) shieldObj->setActive(true);
+    applyCollisionRules();
+    cancelInvoke("endIgnoreCollision");
+    invoke("endIgnoreCollision", kAfterBoosterSeconds);
 }
 
 void PlyerMStright::endIgnoreCollision() {

@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
                 static_cast<double>(allocations) / static_cast<double>(frames - warmFrames),
                 allocations, frames - warmFrames);
         }
+        // Where the ride crashed, so an unfair spot of the course can be found and ridden again.
+        for (const std::string& line : engine.log().lines()) {
+            if (line.find("StraightCourse: crash") != std::string::npos)
+                std::printf("%s\n", line.c_str());
+        }
         const lr::CourseRecord& course = lr::CourseRecord::last();
         std::printf("ride: distance %d, coins %d, crashes %d, continues %d, ended %s\n",
                     course.distance, course.coins, course.crashes, course.continues,

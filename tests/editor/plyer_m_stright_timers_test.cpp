@@ -60,7 +60,7 @@ TEST_F(RiderTimersTest, TheMagnetEndsAfterItsTenSecondsAndASecondOneStartsThemAg
     EXPECT_EQ(r.magnettime, 10);
 }
 
-TEST_F(RiderTimersTest, ABoosterFlightEndsAfterTenSecondsWithGravityBack) {
+TEST_F(RiderTimersTest, ABoosterFlightEndsAfterTenSecondsWithGravityBackAndPassesTwoMore) {
     Rider& r = running();
     place("Rocket", "Booster", 6, true);
     seconds(1);
@@ -71,6 +71,10 @@ TEST_F(RiderTimersTest, ABoosterFlightEndsAfterTenSecondsWithGravityBack) {
     seconds(9.5);
     EXPECT_FALSE(r.Isbooster);
     EXPECT_TRUE(body->useGravity());
+    EXPECT_FALSE(r.collidesWith(Rider::kObstacleLayer)) << "the landing passes through";
+    EXPECT_FALSE(r.collidesWith(Rider::kPassableLayer));
+    seconds(Rider::kAfterBoosterSeconds + 0.2);
+    EXPECT_TRUE(r.collidesWith(Rider::kObstacleLayer));
     EXPECT_TRUE(r.collidesWith(Rider::kPassableLayer));
 }
 
