@@ -4,6 +4,7 @@
 
 #include "content/content_config.h"
 #include "content/missions/letter_pictures.h"
+#include "content/missions/word_display_fit.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -26,10 +27,12 @@ constexpr int kRewardPerSlot = 10;
 
 // The word display hangs one metre in front of the camera, where the view (62 degrees) is
 // 0.6 high above the centre. At its rest (local y 0) it sits above the view; dropped to
-// -0.48 it shows under the mission strip; at -1.5 it has fallen out below.
+// -0.48 it shows under the mission strip; at -1.5 it has fallen out below. WordDisplayFit
+// keeps that so on every screen shape.
 constexpr glm::vec3 kWordAnchor{0, 0.70f, 1.0f};
 constexpr float kLetterSize = 0.12f;
-constexpr float kLetterSpacing = 0.13f;  ///< five letters fit a phone held upright
+constexpr float kLetterSpacing = 0.13f;
+constexpr float kPlateMargin = 0.04f;
 
 // Where the letter waits before the first word: away from everything, held still.
 constexpr glm::vec3 kLetterParked{-60, 0, -1200};
@@ -72,7 +75,7 @@ GameObject& wordDisplay(Engine& engine, GameObject& anchor, const std::string& w
     GameObject& plate = child(engine, board, "Backplate", {0, 0, 0.01f});
     auto& backing = plate.addComponent<SpriteRenderer>(
         TextureBuilder::makeTexture(Image(4, 4, {255, 255, 255, 255})),
-        glm::vec2(width + 0.04f, kLetterSize + 0.04f));
+        glm::vec2(width + kPlateMargin, kLetterSize + kPlateMargin));
     backing.setColour({0.05f, 0.05f, 0.15f, 0.55f});
     overlay(backing);
     backing.material().sortOffset = 39;
@@ -108,9 +111,14 @@ void buildLetters(Engine& engine, const Missionselection& slots) {
     GameObject* camera = engine.find("Main Camera");
     if (!camera) return;
     GameObject& anchor = child(engine, *camera, "Wordanchor", kWordAnchor);
+    auto& fit = anchor.addComponent<WordDisplayFit>();
+    fit.halfHeight = (kLetterSize + kPlateMargin) / 2;
+    fit.distance = kWordAnchor.z;
     for (const std::string& word : slots.Targetwords) {
-        letters.Targetobjects.emplace_back(wordDisplay(engine, anchor, word, pictures));
+        GameObject& board = wordDisplay(engine, anchor, word, pictures);
+        letters.Targetobjects.emplace_back(board);
         letters.Targetnames.push_back(word);
+        fit.boards.emplace_back(board);
     }
 }
 

@@ -12,13 +12,18 @@
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/image.h"
 #include "platform/render/window.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
+#include "runner/lettergenerator.h"
 #include "runner/leveltarget.h"
+#include "runner/pickup_motion.h"
 #include "runner/player.h"
 #include "tests/platform/render/frame_grabber.h"
 
@@ -135,6 +140,49 @@ TEST_P(RunDisplayDrawTest, PowerBarsTheSaveMeOfferAndTheResultPage) {
     const Image& page = shot("result_page");
     EXPECT_TRUE(hud.resultsShown());
     EXPECT_TRUE(near(at(page, 20, 20), 0, 0, 0, 90)) << "the game dimmed behind the page";
+    EXPECT_EQ(engine_->log().contractErrors(), 0);
+}
+
+// Letters taken during a run fade into the word display one after another, in their places
+// in the word; the letters still to find stay dark.
+TEST_P(RunDisplayDrawTest, TheWordDisplayFillsUpAsLettersAreTaken) {
+    seconds(12);
+    // The run's first mission panel slows the game while it shows.
+    for (int i = 0; i < 40 && engine_->timeScale() < 1; ++i) seconds(0.25);
+    Lettergenerator& letters = *Lettergenerator::Mee;
+    GameObject& pickup = letters.gameObject();
+    letters.SetWord("HELLO");
+    for (int taken = 0; taken < 3; ++taken) {
+        letters.Makevisible();
+        const char letter = letters.shownLetter();
+        // Held still as after its landing, and met where the rider is.
+        holdStill(pickup);
+        pickup.getComponent<Collider>()->setIsTrigger(true);
+        const glm::vec3 away = pickup.transform().position();
+        pickup.transform().setPosition(engine_->findWithTag("Player")->transform().position());
+        seconds(0.1);
+        pickup.transform().setPosition(away);
+        ASSERT_FALSE(letters.pickupShown()) << "letter " << letter << " was not taken";
+        seconds(Lettergenerator::kNextLetterSeconds + 0.1);
+    }
+    const Image& word = shot("word_display_filling");
+    ASSERT_FALSE(word.empty());
+    int shown = 0;
+    float left = 1e9f, right = -1e9f;
+    const Camera& camera = *engine_->findWithTag("MainCamera")->getComponent<Camera>();
+    const glm::ivec2 screen{GetParam().width, GetParam().height};
+    for (Transform* child : letters.Wordboard->transform().children()) {
+        if (child->gameObject().name() == "Backplate") continue;
+        const Drawable* d = child->gameObject().getComponent<Drawable>();
+        if (d && d->alpha() > 0.9f) ++shown;
+        const float x = camera.worldToScreenPoint(child->position(), screen).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    EXPECT_EQ(shown, 3);
+    // On a phone held upright too the word keeps to the middle, clear of the road's sides.
+    EXPECT_LT(right - left, 0.5f * static_cast<float>(screen.x));
+    EXPECT_EQ(letters.Remainingletters.size(), 2u);
     EXPECT_EQ(engine_->log().contractErrors(), 0);
 }
 
