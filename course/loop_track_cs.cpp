@@ -70,6 +70,7 @@ void LoopTrackCs::placeStart() {
     KeyValueStore& store = progressStore(engine());
     const std::string_view key = SavedKeys::EditorTrackFirstStartKey;
     if (!store.hasKey(key)) store.setText(key, kTrue);
+    if (firstRide && store.getText(key) == kTrue) firstRide();
     if (!playerStartPos) return;
     const glm::vec3 at = playerStartPos->transform().position();
     if (Player) Player->transform().setPosition(at);

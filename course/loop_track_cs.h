@@ -57,6 +57,9 @@ public:
     glm::vec3 topcoinsOffset{0.0f, 20.0f, 40.0f};
     /// Told of the rider the track made, before its first frame, so the scene wires it.
     std::function<void(PlyerMStright&)> riderCreated;
+    /// Called in a start that finds the first-start key still "true": the player's first
+    /// ride of the course, where the scene greets a newcomer.
+    std::function<void()> firstRide;
 
     // State.
     Ref<GameObject> Player;     ///< the rider the track made ("Player")

@@ -52,7 +52,7 @@ void LevelEndPanel::onGui() {
     const float y = h * 0.72f;
     if (Gui::button({w / 2 - gap / 2 - bw, y, bw, bh}, kHomeCaption, buttonStyle)) {
         engine().setTimeScale(1);
-        AutoFade::fadeToScene(engine(), homeScene);
+        home ? home() : AutoFade::fadeToScene(engine(), homeScene);
     }
     if (Gui::button({w / 2 + gap / 2, y, bw, bh}, kReplayCaption, buttonStyle)) pressReplay();
 }

@@ -22,6 +22,7 @@ public:
     std::function<int()> readDistance;
     std::function<int()> readBest;
     std::function<void()> replay;  ///< empty: reload the running scene
+    std::function<void()> home;    ///< empty: fade to `homeScene`
     /// Where the page's own labels sit (the try-again page draws its figures itself): the
     /// panel then shows only its title and buttons.
     bool figures = true;

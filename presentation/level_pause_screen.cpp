@@ -25,7 +25,7 @@ void LevelPauseScreen::onGui() {
     if (Gui::button({(w - bw) / 2, h * 0.45f, bw, bh}, kResumeCaption, buttonStyle)) Resume();
     if (Gui::button({(w - bw) / 2, h * 0.45f + 100 * unit, bw, bh}, kHomeCaption, buttonStyle)) {
         engine().setTimeScale(1);
-        engine().loadScene(homeScene);
+        home ? home() : engine().loadScene(homeScene);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kHomeCaption = "HOME";
 
     std::string homeScene = "Menu";
+    std::function<void()> home;  ///< empty: load `homeScene`
     GuiStyle titleStyle = GuiStyle::label();
     GuiStyle buttonStyle = GuiStyle::button();
 

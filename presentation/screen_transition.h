@@ -13,6 +13,10 @@ class screenTransition : public Component {
 public:
     static constexpr const char* kTarget = "DM3DLevel-1Change";
 
+    /// Starts the trip: an object "screenTransition" with this component, unless one is on
+    /// its way already.
+    static void begin(Engine& engine);
+
     std::string typeName() const override { return "screenTransition"; }
     void update() override;
 };

@@ -6,6 +6,7 @@
 #include "content/course/course_powers.h"
 #include "content/course/course_recorder.h"
 #include "content/course/course_themes.h"
+#include "content/course/first_ride_hint.h"
 #include "content/course/keep_ahead.h"
 #include "content/course/theme_sky.h"
 #include "content/game_systems.h"
@@ -14,13 +15,18 @@
 #include "content/scenes/straight_track_set_up.h"
 #include "content/track/run_art.h"
 #include "course/course_record.h"
+#include "course/info_helper.h"
 #include "course/loop_track_cs.h"
 #include "editor/plyer_m_stright.h"
 #include "editor/straight_autopilot.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "presentation/booster_timer_display.h"
+#include "presentation/close_popup.h"
 #include "presentation/gui_play_area.h"
+#include "presentation/level_end_panel.h"
+#include "presentation/level_pause_screen.h"
+#include "presentation/screen_transition.h"
 #include "runner/run_layers.h"
 
 namespace lr {
@@ -95,6 +101,23 @@ void wireCourseRider(LoopTrackCs& track, PlyerMStright& rider) {
     }
 }
 
+// A newcomer's first ride opens with how to ride; the hint goes by itself or by its cross.
+void buildFirstRideHint(Engine& engine) {
+    GameObject& hint = engine.createObject("FirstRideHint");
+    hint.addComponent<FirstRideHint>();
+    hint.addComponent<InfoHelper>();
+    hint.addComponent<ClosePopup>().Popup = hint;
+}
+
+// The course's HOME buttons go to the menu by the cyan fade through the relay scene.
+void leaveByScreenTransition(Engine& engine, GameObject& tryAgain) {
+    const auto home = [&engine] { screenTransition::begin(engine); };
+    if (auto* page = tryAgain.getComponent<LevelEndPanel>()) page->home = home;
+    if (GameObject* pause = engine.find("pauseScreen")) {
+        if (auto* screen = pause->getComponent<LevelPauseScreen>()) screen->home = home;
+    }
+}
+
 void buildTrack(Engine& engine) {
     GameObject& start = engine.createObject("PlayerStartPos");
     start.transform().setPosition(kStart);
@@ -118,6 +141,7 @@ void buildTrack(Engine& engine) {
     timer.addComponent<BoosterTimerDisplay>().seconds = PlyerMStright::kBoosterSeconds;
     track.boosterr = timer;
     track.riderCreated = [&track](PlyerMStright& rider) { wireCourseRider(track, rider); };
+    track.firstRide = [&engine] { buildFirstRideHint(engine); };
 }
 
 void buildStraightCourse(Engine& engine, const ContentConfig& config) {
@@ -129,7 +153,7 @@ void buildStraightCourse(Engine& engine, const ContentConfig& config) {
     camera.addComponent<ThemeSky>();
     straight_track::buildSun(engine);
     buildHorizon(engine);
-    straight_track::buildPlayArea(engine);
+    leaveByScreenTransition(engine, straight_track::buildPlayArea(engine));
     buildTrack(engine);
     engine.createObject("CourseRecorder").addComponent<CourseRecorder>();
     if (config.autoplay) {

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "content/content_registry.h"
+#include "content/course/first_ride_hint.h"
+#include "content/scenes/flow_scenes.h"
 #include "course/course_record.h"
 #include "course/course_theme.h"
+#include "course/info_helper.h"
 #include "course/loop_track_cs.h"
 #include "editor/plyer_m_stright.h"
 #include "editor/smooth_follow_cs.h"
@@ -19,7 +22,10 @@
 #include "platform/store/store_system.h"
 #include "platform/ui/interface_system.h"
 #include "presentation/arrow_panel_animation.h"
+#include "presentation/auto_fade.h"
+#include "presentation/close_popup.h"
 #include "presentation/gui_play_area.h"
+#include "presentation/level_pause_screen.h"
 #include "runner/try_again.h"
 
 namespace lr {
@@ -54,6 +60,19 @@ public:
     }
     void seconds(double s) { engine->runFor(s, Engine::kVirtualFrame); }
     KeyValueStore& store() { return progressStore(*engine); }
+    /// A finger down and up on the interface's button with this caption.
+    bool press(const std::string& caption) {
+        const InterfaceSystem& ui = *engine->system<InterfaceSystem>();
+        for (int i = 0; i < 10 && !ui.findItem(caption); ++i) frames(1);  // a page opening
+        const GuiItem* item = ui.findItem(caption);
+        if (!item || item->kind != GuiItemKind::Button) return false;
+        const glm::vec2 at = ui.pointerPositionOf(*item);
+        engine->system<Input>()->injectPointerDown(at);
+        frames(1);
+        engine->system<Input>()->injectPointerUp(at);
+        frames(1);
+        return true;
+    }
     LoopTrackCs& track() { return *LoopTrackCs::Mee; }
     PlyerMStright& rider() { return *PlyerMStright::playerStraight; }
 
@@ -93,6 +112,43 @@ TEST_F(StraightCourseTest, TheCourseHoldsItsNamedPartsAndFiveThemesASegment) {
     std::vector<ArrowPanelAnimation*> arrows;
     engine->findObjectsOfType(arrows);
     EXPECT_GT(arrows.size(), 0u) << "the booster pads' arrows scroll";
+}
+
+// A fresh store is a newcomer's first ride: the hint shows, its cross slides it off the top,
+// and it is gone five seconds after it came; a player who has ridden before gets none.
+TEST_F(StraightCourseTest, AFirstRideOpensWithAHintThatItsCrossOrFiveSecondsTakeAway) {
+    GameObject* hint = engine->find("FirstRideHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(press(FirstRideHint::kCloseCaption));
+    seconds(ClosePopup::kSeconds + 0.1);
+    EXPECT_NEAR(hint->transform().position().y, ClosePopup::kAwayY, 0.01f);
+    const GuiItem* line = engine->system<InterfaceSystem>()->findItem(FirstRideHint::kLines[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_LE(line->rect.y + line->rect.height, 0) << "slid off the top";
+    seconds(InfoHelper::kSeconds);
+    EXPECT_EQ(engine->find("FirstRideHint"), nullptr);
+
+    store().setText(SavedKeys::EditorTrackFirstStartKey, "false");
+    engine->loadScene("StraightCourse");
+    frames(2);
+    EXPECT_EQ(engine->find("FirstRideHint"), nullptr);
+}
+
+// HOME on the pause screen fades the course to cyan, through the relay scene, into the menu.
+TEST_F(StraightCourseTest, HomeLeavesTheCourseByTheCyanFadeThroughTheRelay) {
+    seconds(1);
+    ASSERT_TRUE(press(Gui_PlayArea::kPauseCaption));
+    ASSERT_TRUE(press(LevelPauseScreen::kHomeCaption));
+    bool relayed = false;
+    float cover = 0;
+    for (int i = 0; i < 200 && engine->activeScene() != "Menu"; ++i) {
+        frames(1);
+        relayed = relayed || engine->activeScene() == kFadeTargetSceneName;
+        if (AutoFade::instance) cover = std::max(cover, AutoFade::instance->level);
+    }
+    EXPECT_TRUE(relayed);
+    EXPECT_EQ(engine->activeScene(), "Menu");
+    EXPECT_FLOAT_EQ(cover, 1.0f) << "the screen was covered before the scene changed";
 }
 
 TEST_F(StraightCourseTest, ABonusLevelKeepsTheThemeAndScattersNothingInPhaseOne) {
