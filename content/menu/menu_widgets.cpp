@@ -14,8 +14,10 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/texture_builder.h"
+#include "presentation/hover_effect.h"
 #include "presentation/menu_sprite.h"
 #include "presentation/on_mouse_down_effect.h"
+#include "presentation/pointer_hover.h"
 
 namespace lr::menu_widgets {
 
@@ -25,6 +27,18 @@ namespace {
 constexpr glm::vec3 kFacingCamera{0, 180, 0};
 // A button's face stands this far in front of its slab, towards the camera.
 constexpr float kFaceLift = 0.051f;
+
+// A button under the mouse darkens a shade, the way desktop buttons answer a pointer; at rest
+// it shows its own colour (the white texture changes nothing).
+void answerHover(GameObject& button) {
+    static const std::shared_ptr<const Texture> rest =
+        TextureBuilder::makeTexture(Image(4, 4, {255, 255, 255, 255}));
+    static const std::shared_ptr<const Texture> over =
+        TextureBuilder::makeTexture(Image(4, 4, {205, 205, 205, 255}));
+    auto& hover = button.addComponent<HoverEffect>();
+    hover.NormalTexxture = rest;
+    hover.HoverTexture = over;
+}
 
 std::shared_ptr<Material> blended(const glm::vec4& colour, const char* name, bool lit) {
     auto m = std::make_shared<Material>();
@@ -56,6 +70,7 @@ GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& s
     fit.distance = kCameraZ;
     // Every menu screen can be driven from a keyboard.
     engine.createObject("MenuKeyFocus").addComponent<MenuKeyFocus>();
+    engine.createObject("PointerHover").addComponent<PointerHover>();
 
     GameObject& sun = engine.createObject("Sun");
     // From above the camera's right shoulder, so riders and boards show a lit front.
@@ -111,6 +126,7 @@ GameObject& button(Engine& engine, GameObject* parent, const ButtonDef& def) {
     root.addComponent<MeshRenderer>(slab, blended(def.colour, "button", true));
     root.addComponent<BoxCollider>().setSize({def.size.x, def.size.y, 0.1f});
     root.addComponent<OnMouseDownEffect>();
+    answerHover(root);
     const float labelShift = def.spriteSize > 0 && !def.label.empty() ? def.spriteSize * 0.5f : 0;
     if (def.spriteSize > 0) {
         GameObject& face =

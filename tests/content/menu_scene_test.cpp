@@ -6,9 +6,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/services/share_sheet.h"
 #include "platform/services/url_opener.h"
 #include "presentation/bg_sound_manager.h"
+#include "presentation/camera_tap.h"
+#include "presentation/hover_effect.h"
 #include "presentation/menu_objects.h"
 #include "presentation/menu_sprite.h"
 #include "progress/boardupgrade.h"
@@ -240,6 +244,22 @@ TEST_F(MenuSceneTest, SplashGoesOnToTheMenuAfterFiveSecondsOrAtATap) {
     seconds(0.05);
     EXPECT_EQ(engine->activeScene(), "Menu");
     EXPECT_EQ(engine->activeSceneIndex(), 1);
+}
+
+TEST_F(MenuSceneTest, AButtonUnderTheMouseDarkensAShadeUntilTheMouseLeavesIt) {
+    load("Menu");
+    seconds(1.5);
+    GameObject& play = *engine->find("Menuplay");
+    const HoverEffect& hover = *play.getComponent<HoverEffect>();
+    const Material& look = play.getComponent<MeshRenderer>()->material();
+    const glm::vec3 p = CameraTap::mainCamera(*engine)->worldToScreenPoint(
+        play.transform().position(), input().screenSize());
+    input().injectPointerMove({p.x, p.y});
+    seconds(0.05);
+    EXPECT_EQ(look.mainTexture, hover.HoverTexture);
+    input().injectPointerMove({2, 2});
+    seconds(0.05);
+    EXPECT_EQ(look.mainTexture, hover.NormalTexxture);
 }
 
 TEST_F(MenuSceneTest, TapsThatDoNotApplyToTheScreenShownAreIgnored) {
