@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/ui/interface_system.h"
 #include "runner/lettergenerator.h"
 #include "runner/leveltarget.h"
+#include "runner/missiontarget.h"
 #include "runner/pickup_motion.h"
 #include "runner/player.h"
 #include "tests/platform/render/frame_grabber.h"
@@ -143,11 +145,17 @@ TEST_P(RunDisplayDrawTest, PowerBarsTheSaveMeOfferAndTheResultPage) {
     EXPECT_EQ(engine_->log().contractErrors(), 0);
 }
 
-// Letters taken during a run fade into the word display one after another, in their places
-// in the word; the letters still to find stay dark.
-TEST_P(RunDisplayDrawTest, TheWordDisplayFillsUpAsLettersAreTaken) {
-    seconds(12);
-    // The run's first mission panel slows the game while it shows.
+// The run's mission panel, then letters taken fading into the word display one after another
+// in their places in the word (the letters still to find stay dark), then the completion panel.
+TEST_P(RunDisplayDrawTest, TheMissionPanelTheWordDisplayFillingUpAndTheCompletionPanel) {
+    Missiontarget& missions = *Missiontarget::Mee;
+    const auto slidIn = [](const Ref<GameObject>& panel) {
+        return std::abs(panel->transform().localPosition().y) < 0.02f;
+    };
+    for (int i = 0; i < 300 && !slidIn(missions.Missiondetailssetup); ++i) seconds(0.1);
+    ASSERT_TRUE(slidIn(missions.Missiondetailssetup));
+    shot("mission_panel");
+    // The panel slows the game while it shows.
     for (int i = 0; i < 40 && engine_->timeScale() < 1; ++i) seconds(0.25);
     Lettergenerator& letters = *Lettergenerator::Mee;
     GameObject& pickup = letters.gameObject();
@@ -183,6 +191,14 @@ TEST_P(RunDisplayDrawTest, TheWordDisplayFillsUpAsLettersAreTaken) {
     // On a phone held upright too the word keeps to the middle, clear of the road's sides.
     EXPECT_LT(right - left, 0.5f * static_cast<float>(screen.x));
     EXPECT_EQ(letters.Remainingletters.size(), 2u);
+
+    // The run's first missions are power-ups to pick, counted here as the rider would.
+    for (int i = 0; i < 10 && !slidIn(missions.Missioncompletobj); ++i) {
+        missions.Collected(missions.Showntype);
+        for (int f = 0; f < 30 && !slidIn(missions.Missioncompletobj); ++f) seconds(0.1);
+    }
+    ASSERT_TRUE(slidIn(missions.Missioncompletobj)) << "mission type " << missions.Showntype;
+    shot("mission_complete_panel");
     EXPECT_EQ(engine_->log().contractErrors(), 0);
 }
 
