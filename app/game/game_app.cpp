@@ -12,6 +12,7 @@
 
 #include "app/game/config_file.h"
 #include "app/game/message_screen.h"
+#include "app/game/race_trace.h"
 #include "app/game/store_banner.h"
 #include "app/levelserver/embedded_level_server.h"
 #include "app/raceserver/race_host.h"
@@ -343,6 +344,7 @@ void GameApp::startRace() {
 void GameApp::stepFrame(double seconds) {
     engine_->frame(seconds);
     if (!firstContentLogged_) noteFirstContent();
+    if (raceTrace_) raceTrace_->frame(TarnMultiManager::mee);
 }
 
 void GameApp::noteFirstContent() {
@@ -553,6 +555,7 @@ int GameApp::run() {
     addSystems();
     addBanner();
     startFirstScene();
+    if (options_.raceTrace) raceTrace_ = std::make_unique<RaceTrace>(*options_.raceTrace);
     const int status = runFrames();
     if (options_.summary) printSummary();
     return status;

@@ -14,6 +14,7 @@ namespace lr {
 
 class DataFolderLock;
 class FramePacer;
+class RaceTrace;
 class ResolutionGovernor;
 namespace raceserver {
 class RaceHost;
@@ -99,6 +100,7 @@ private:
     ScreenshotTaker* screenshot_ = nullptr;
     FramePacer* pacer_ = nullptr;
     ResolutionGovernor* governor_ = nullptr;
+    std::unique_ptr<RaceTrace> raceTrace_;
 };
 
 }  // namespace lr

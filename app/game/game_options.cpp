@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
     "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n"
-    "                 [--analytics-url URL] [--race ai|quick] [--version] [--help]\n"
+    "                 [--analytics-url URL] [--race ai|quick] [--race-trace FILE]\n"
+    "                 [--version] [--help]\n"
     "The flags are described in lanerider(6).\n";
 
 // Smaller than any phone held either way; larger than any screen made.
@@ -217,6 +218,14 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.race = *v;
+        } else if (flag == "--race-trace") {
+            const std::string* v = value("a file to write");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--race-trace needs a file to write, not an empty name";
+                return std::nullopt;
+            }
+            o.raceTrace = *v;
         } else if (flag == "--screenshot") {
             const std::string* v = value("a PNG file name");
             if (!v) return std::nullopt;

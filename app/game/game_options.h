@@ -39,6 +39,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> level;
     /// "ai" (three computer riders, no server) or "quick" (a quick race on the race server).
     std::optional<std::string> race;
+    /// Where to write each race frame's rider positions with the machine's clock.
+    std::optional<std::filesystem::path> raceTrace;
 };
 
 /// Parses argv. On a bad flag it returns nothing and fills `error` with a line naming the

@@ -59,6 +59,7 @@ TEST(GameOptions, RefusesFlagsThatWouldRunSomethingElseThanAsked) {
     } cases[] = {
         // An empty folder name would quietly mean the current folder.
         {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        {{"--race-trace", ""}, "--race-trace needs a file to write, not an empty name"},
         {{"--seconds", "inf"},
          "--seconds needs a number of seconds from 0 to 1000000, not \"inf\""},
         {{"--seconds", "nan"}, "not \"nan\""},
