@@ -87,7 +87,8 @@ DrawnError drawnError(const std::vector<GameTrace>& games) {
             });
             if (rider == games.end()) continue;  // a computer rider, or a game not traced
             for (const TraceSample& s : seen) {
-                const auto truth = whereAt(rider->own, s.seconds, kHoldAtFinishSeconds);
+                const auto truth = whereAt(rider->own, s.seconds,
+                                           rider->endsAtFinish ? kHoldAtFinishSeconds : 0.0);
                 if (!truth) continue;
                 const float d = glm::length(s.at - *truth);
                 e.largest = std::max(e.largest, d);
@@ -130,8 +131,11 @@ GameOutcome readOutcome(const std::string& programOutput) {
 
 RaceVerdict judge(const RaceRun& race) {
     RaceVerdict v;
-    v.drawn = drawnError(race.traces);
     const auto& games = race.outcomes;
+    std::vector<GameTrace> traces = race.traces;
+    for (std::size_t i = 0; i < traces.size() && i < games.size(); ++i)
+        traces[i].endsAtFinish = games[i].raced && !games[i].connectionLost;
+    v.drawn = drawnError(traces);
     if (games.empty()) return v;
     v.failedOnEverySide = std::all_of(games.begin(), games.end(),
                                       [](const GameOutcome& g) { return g.connectionLost; });

@@ -23,6 +23,9 @@ struct GameTrace {
     std::map<std::string, std::vector<TraceSample>> drawn;
     std::vector<float> corrections;
     int unreadLines = 0;
+    /// Its race ended at the finish: the rider then stood at the line. A game that left the
+    /// race on a failure says nothing of where its rider went after its last sample.
+    bool endsAtFinish = true;
 };
 
 GameTrace readTrace(std::istream& in);
@@ -43,7 +46,7 @@ struct DrawnError {
 };
 
 /// Lays every drawn sample of every game against the own samples of the game whose rider it
-/// is, matched by the clock.
+/// is, matched by the clock (held at the line for a while after a finish).
 DrawnError drawnError(const std::vector<GameTrace>& games);
 
 /// How one game's race ended, from the last JSON line it printed with --summary.

@@ -59,6 +59,10 @@ TEST(RaceFigures, DrawnErrorLaysEachGamesDrawingAgainstTheOtherGamesOwnRider) {
     EXPECT_FLOAT_EQ(e.largest, 4.0f);
     EXPECT_FLOAT_EQ(e.largestRacing, 3.0f);
     EXPECT_EQ(e.compared, 3);
+    // A game that left the race on a failure: where its rider went after that is unknown.
+    GameTrace left = traceOf(kTraceB);
+    left.endsAtFinish = false;
+    EXPECT_FLOAT_EQ(drawnError({traceOf(kTraceA), left}).largest, 3.0f);
 }
 
 std::string summary(const std::string& race) {
