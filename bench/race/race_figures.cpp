@@ -94,7 +94,7 @@ DrawnError drawnError(const std::vector<GameTrace>& games) {
                 e.largest = std::max(e.largest, d);
                 if (s.seconds <= rider->own.back().seconds)
                     e.largestRacing = std::max(e.largestRacing, d);
-                ++e.compared;
+                e.distances.push_back(d);
             }
         }
     }
@@ -167,7 +167,7 @@ std::string figuresLine(const std::vector<RaceRun>& races) {
     int finished = 0, failed = 0, agreed = 0;
     float largest = 0, largestRacing = 0, largestCorrection = 0;
     std::optional<float> largestStep;
-    std::vector<float> corrections;
+    std::vector<float> corrections, drawn;
     for (const RaceRun& race : races) {
         const RaceVerdict v = judge(race);
         finished += v.finished;
@@ -175,6 +175,7 @@ std::string figuresLine(const std::vector<RaceRun>& races) {
         agreed += v.placesAgree;
         largest = std::max(largest, v.drawn.largest);
         largestRacing = std::max(largestRacing, v.drawn.largestRacing);
+        drawn.insert(drawn.end(), v.drawn.distances.begin(), v.drawn.distances.end());
         for (const GameTrace& t : race.traces)
             corrections.insert(corrections.end(), t.corrections.begin(), t.corrections.end());
         for (const GameOutcome& g : race.outcomes) {
@@ -185,10 +186,10 @@ std::string figuresLine(const std::vector<RaceRun>& races) {
     }
     char text[512];
     std::snprintf(text, sizeof text,
-                  "races finished %d of %zu, drawn error at most %.2f (%.2f while racing), "
-                  "corrections p99 %.2f (largest %.2f over %zu syncs)",
+                  "races finished %d of %zu, drawn error at most %.2f (%.2f while racing, "
+                  "p99 %.2f), corrections p99 %.2f (largest %.2f over %zu syncs)",
                   finished, races.size(), static_cast<double>(largest),
-                  static_cast<double>(largestRacing),
+                  static_cast<double>(largestRacing), static_cast<double>(percentile(drawn, 99)),
                   static_cast<double>(percentile(corrections, 99)),
                   static_cast<double>(largestCorrection), corrections.size());
     std::string line = text;

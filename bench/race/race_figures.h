@@ -42,7 +42,8 @@ struct DrawnError {
     float largest = 0;
     /// The same while that rider was still racing in its own game (its finish left out).
     float largestRacing = 0;
-    int compared = 0;
+    /// Every distance laid, in no order: for its percentiles.
+    std::vector<float> distances;
 };
 
 /// Lays every drawn sample of every game against the own samples of the game whose rider it

@@ -6,7 +6,7 @@
 # Usage: race_netem_test.sh PATH_TO_RACE_NETEM BUILD_DIR
 set -uo pipefail
 script=$1
-build=$2
+build=$(realpath "$2")
 if [ "$(id -u)" -ne 0 ]; then
   echo "race-netem needs root for its network namespaces: skipped"
   exit 77
@@ -29,7 +29,7 @@ expect_clean() {
   [ -n "$tag" ] && [ -n "$work" ] || { fail "$when: it did not say where it worked"; return; }
   left=$(ip netns list | grep "^$tag-" || true)
   [ -z "$left" ] || fail "$when: namespaces left: $left"
-  left=$(pgrep -af "$work/|--listen 198\.18\.0\.1:" || true)
+  left=$(pgrep -af "$work/|$build/lanerider-raceserver --listen 198\.18\." || true)
   [ -z "$left" ] || fail "$when: processes left: $left"
 }
 

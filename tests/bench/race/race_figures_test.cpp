@@ -58,7 +58,7 @@ TEST(RaceFigures, DrawnErrorLaysEachGamesDrawingAgainstTheOtherGamesOwnRider) {
     const DrawnError e = drawnError({traceOf(kTraceA), traceOf(kTraceB)});
     EXPECT_FLOAT_EQ(e.largest, 4.0f);
     EXPECT_FLOAT_EQ(e.largestRacing, 3.0f);
-    EXPECT_EQ(e.compared, 3);
+    EXPECT_EQ(e.distances.size(), 3u);
     // A game that left the race on a failure: where its rider went after that is unknown.
     GameTrace left = traceOf(kTraceB);
     left.endsAtFinish = false;
@@ -115,8 +115,8 @@ TEST(RaceFigures, TheClosingLineCountsTheRacesAndTakesTheCorrectionsP99) {
     RaceRun split = good;
     split.outcomes[1] = readOutcome(kBoFirst);
     EXPECT_EQ(figuresLine({good, good}),
-              "races finished 2 of 2, drawn error at most 4.00 (3.00 while racing), corrections "
-              "p99 1.50 (largest 2.50 over 4 syncs), every game agreed on the places");
+              "races finished 2 of 2, drawn error at most 4.00 (3.00 while racing, p99 4.00), "
+              "corrections p99 1.50 (largest 2.50 over 4 syncs), every game agreed on the places");
     EXPECT_EQ(figuresLine({good, split}).substr(0, 22), "races finished 2 of 2,");
     EXPECT_NE(figuresLine({good, split}).find("places differed in 1 of 2"), std::string::npos);
     std::vector<float> hundred;
