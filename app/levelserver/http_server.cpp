@@ -1,6 +1,7 @@
 #include "app/levelserver/http_server.h"
 
 #include <array>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -67,6 +68,8 @@ struct HttpServer::Impl {
     mutable std::mutex mutex;
     std::condition_variable changed;
     bool stopping = false;
+    // Set once the shutdown grace is over: a request no worker has begun is dropped unstored.
+    std::atomic<bool> abandoned = false;
     int open = 0;
     std::unordered_map<std::string, int> perAddress;
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> connections;
@@ -82,6 +85,10 @@ struct HttpServer::Impl {
 };
 
 namespace {
+
+// How long the answers of handlers that were running when the shutdown grace ended may take to
+// go out: a local write, which a client that stopped reading cannot stretch past this.
+constexpr std::chrono::milliseconds kAnswerFlush{250};
 
 int statusOfParseError(const beast::error_code& ec) {
     if (ec == http::error::header_limit || ec == http::error::buffer_overflow) return 431;
@@ -248,6 +255,7 @@ private:
         const bool head = req.method() == http::verb::head;
         writing_ = true;
         asio::post(server_.workers, [self = shared_from_this(), keepAlive, head] {
+            if (self->server_.abandoned) return;
             HttpResponse response;
             self->callHandler(response);
             asio::post(self->stream_.get_executor(),
@@ -474,9 +482,17 @@ void HttpServer::run() {
         // Answers being written may finish; then the loop is stopped whatever clients do.
         s.changed.wait_for(lock, s.limits.shutdownGrace, [&s] { return s.open == 0; });
     }
+    // Whatever a handler stores must be answered: requests still queued for a worker are
+    // dropped unstored, those being handled finish and queue their answers while the loops
+    // still run, and the loops get a moment to write them.
+    s.abandoned = true;
+    s.workers.join();
+    {
+        std::unique_lock lock(s.mutex);
+        s.changed.wait_for(lock, kAnswerFlush, [&s] { return s.open == 0; });
+    }
     for (auto& c : s.contexts) c->stop();
     for (std::thread& t : pool) t.join();
-    s.workers.join();
 }
 
 void HttpServer::stop() {

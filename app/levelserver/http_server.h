@@ -55,7 +55,9 @@ public:
     /// The bound port.
     int port() const;
     /// Serves on limits.threads threads until stop(); returns within limits.shutdownGrace (plus
-    /// the time a handler already running takes) of stop(), with every connection closed.
+    /// the time a handler already running takes, and a quarter second for its answer) of
+    /// stop(), with every connection closed. A request stored is a request answered, unless
+    /// its client stops reading.
     void run();
     /// Stops accepting, lets answers being built go out, closes idle connections. Safe from
     /// any thread, before or during run(), more than once.
