@@ -264,7 +264,8 @@ void Player::Reportready() {
 }
 
 void Player::Syncposition() {
-    if (time().time - Lastsynctime <= 1.0 || MatchState::MyGameState != GameState::Playing) return;
+    if (time().time - Lastsynctime <= syncSeconds || MatchState::MyGameState != GameState::Playing)
+        return;
     Lastsynctime = static_cast<float>(time().time);
     const glm::vec3 p = transform().position();
     char text[96];

@@ -108,6 +108,8 @@ public:
     float Starttime = 0;
     bool Readysent = false;
     float Lastsynctime = 0;
+    /// Seconds between two position syncs in a race; the race scene sets it from its tuning.
+    float syncSeconds = 1.0f;
 
     const HandlerTableBase* handlers() const override;
     std::string typeName() const override { return "Player"; }

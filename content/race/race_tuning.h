@@ -22,6 +22,16 @@ inline constexpr RiderSkill skillFor(RaceDifficulty d) {
     return d == RaceDifficulty::Easy ? kEasy : d == RaceDifficulty::Hard ? kHard : kNormal;
 }
 
+/// Seconds between two syncs of the local rider's position, sent unreliably to the others.
+/// Once a second left remote riders drawn far from where they were over a poor link. In
+/// scripts/race-netem races, with remote riders carried on from each sync by its age, at
+/// 150 ms ± 40 ms and 2 % loss on each link the drawn error along the ground had a p99 of 24
+/// units and the corrections one of 52; four syncs a second brought them to 8 and 22, and at
+/// 300 ms ± 80 ms with 5 % loss from 58 and 72 to 12 and 28. With no lag the drawn height's
+/// p99 (a rider's flight) went from 6.5 to 4.6. A sync is some 40 bytes: four a second cost
+/// nothing a phone would notice.
+inline constexpr float kSyncSeconds = 0.25f;
+
 /// Each opponent rides on a physics layer of its own, so its slide or ramp opens the bars for
 /// it alone; a race has at most four opponents (five riders with four friends).
 inline constexpr std::array<int, 4> kOpponentLayers{16, 17, 18, 19};

@@ -169,6 +169,7 @@ void buildLocalRider(Engine& engine, TarnMultiManager& manager) {
     Player* player = riderObject->getComponent<Player>();
     if (!player) return;
     player->Charindexvalue = RunChoice::myIndex;
+    player->syncSeconds = tuning::kSyncSeconds;
     player->Playerarrow = marker(engine, *riderObject, {0.2f, 0.95f, 0.3f, 1}, "Playerarrow");
     manager.registerRider(manager.ownId(), *player);
 }
