@@ -11,6 +11,13 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "race-netem needs root for its network namespaces: skipped"
   exit 77
 fi
+# Root in a container may still be refused namespaces; that is the machine, not the script.
+probe="lrprobe-$$"
+if ! ip netns add "$probe" 2>/dev/null; then
+  echo "this machine gives no network namespaces, even to root: skipped"
+  exit 77
+fi
+ip netns delete "$probe"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 failures=0
