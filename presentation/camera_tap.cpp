@@ -6,6 +6,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/services/ad_sdks.h"
+#include "platform/tween/tween_system.h"
 
 namespace lr {
 
@@ -28,7 +29,17 @@ std::string CameraTap::nameAt(Engine& engine, glm::vec2 pixel, float maxDistance
     const std::optional<Ray> ray = rayThrough(engine, pixel);
     if (!world || !ray) return {};
     const std::optional<RaycastHit> hit = world->raycast(*ray, maxDistance);
-    return hit ? hit->gameObject->name() : std::string();
+    if (!hit || stillGrowingIn(engine, *hit->gameObject)) return {};
+    return hit->gameObject->name();
+}
+
+bool CameraTap::stillGrowingIn(Engine& engine, const GameObject& object) {
+    const TweenSystem* tweens = engine.system<TweenSystem>();
+    if (!tweens) return false;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (tweens->growingIn(t->gameObject())) return true;
+    }
+    return false;
 }
 
 std::string CameraTap::pressedName(Engine& engine, float maxDistance) {

@@ -1,5 +1,6 @@
 #include "platform/tween/tween_system.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -98,6 +99,23 @@ void TweenSystem::stopAll(GameObject& object) {
 bool TweenSystem::isTweening(const GameObject& object) const {
     for (const TweenRecord& r : records_) {
         if (r.active && r.object.get() == &object) return true;
+    }
+    return false;
+}
+
+bool TweenSystem::growingIn(const GameObject& object) const {
+    constexpr float kGrownIn = 0.5f;
+    const glm::vec3 now = object.transform().localScale();
+    for (const TweenRecord& r : records_) {
+        if (!r.active || r.kind != TweenKind::Scale || r.object.get() != &object) continue;
+        std::array<bool, 3> named{};
+        glm::vec3 target(0.0f);
+        TweenRecord::axesOf(r.args, named, target);
+        // A "from" tween has put the object at the args' value and goes back to its own.
+        if (r.from) target = r.end;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (named[axis] && std::abs(now[axis]) < kGrownIn * std::abs(target[axis])) return true;
+        }
     }
     return false;
 }

@@ -41,6 +41,9 @@ public:
     void stopAll(GameObject& object);
     /// True while the object has a tween waiting out its delay or running.
     bool isTweening(const GameObject& object) const;
+    /// True while a scale tween (waiting or running) is still to take the object to more
+    /// than twice its present width or height: it is growing in, and not there to be met yet.
+    bool growingIn(const GameObject& object) const;
     /// Tweens waiting or running, over all objects.
     std::size_t activeCount() const;
 

@@ -39,6 +39,24 @@ protected:
     }
 };
 
+// At a tenth of a second PLAY and the buttons under it still stand on one point, and a tap
+// aimed at PLAY met RACE, the newest of them; a button that has not grown in takes no tap.
+TEST_F(MenuSceneTest, ATapBeforePlayHasGrownInPressesNothing) {
+    load("Menu");
+    for (const double at : {0.1, 0.8}) {
+        SCOPED_TRACE(at);
+        seconds(at - engine->time().unscaledTime);
+        tap("Menuplay");
+        seconds(0.05);
+        ASSERT_EQ(engine->activeScene(), "Menu") << "RACE opened the lobby";
+        EXPECT_EQ(menu().menuState(), "menu");
+    }
+    seconds(1.4);
+    tap("Menuplay");
+    seconds(0.1);
+    EXPECT_EQ(menu().menuState(), "selChar");
+}
+
 TEST_F(MenuSceneTest, FreshInstallOwnsRiderOneAndShowsEveryOtherRidersNameAndPrice) {
     openCarousel();
     EXPECT_EQ(store().getText(SavedKeys::CharactersKey), "1000000000");
