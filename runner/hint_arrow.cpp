@@ -137,6 +137,9 @@ void HintArrow::onGui() {
     const glm::vec2 screen(static_cast<float>(Gui::screenWidth()),
                            static_cast<float>(Gui::screenHeight()));
     if (screen.x <= 0 || screen.y <= 0 || !arrow_) return;
+    // A frozen run shows its pause panel or its offer, which a hint drawn after them would
+    // cover; the swipe it asks for waits until the run goes on anyway.
+    if (engine().timeScale() == 0) return;
     const float unit = unitOf(screen);
     // Without a rider in view (a scene without one), the hint stands where the rider would.
     const GuiRect rider = riderOnScreen(screen).value_or(

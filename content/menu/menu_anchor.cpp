@@ -48,11 +48,17 @@ void fitBox(const layout::AnchorRule& rule, const GuiRect& safeArea, glm::vec2& 
 
 }  // namespace
 
+float MenuAnchor::viewHalfHeight(float aspect) {
+    aspect = std::max(aspect, 0.1f);
+    const float across = aspect < layout::kTallBelowAspect ? layout::kNarrowestHalfWidth
+                                                           : menu_widgets::kDesignHalfWidth;
+    return std::max(menu_widgets::kDesignHalfHeight, across / aspect);
+}
+
 MenuAnchor::Placement MenuAnchor::placementFor(const layout::AnchorRule& rule, float aspect) {
     aspect = std::max(aspect, 0.1f);
-    // What the camera shows (MenuCameraFit keeps the same figures in view).
-    const float halfHeight =
-        std::max(menu_widgets::kDesignHalfHeight, layout::kNarrowestHalfWidth / aspect);
+    // What the camera shows (MenuCameraFit shows the same).
+    const float halfHeight = viewHalfHeight(aspect);
     const GuiRect now = safe(planeIn(halfHeight * aspect, halfHeight));
     const GuiRect design =
         safe(planeIn(menu_widgets::kDesignHalfWidth, menu_widgets::kDesignHalfHeight));

@@ -27,6 +27,9 @@ public:
         float scale = 1;
     };
     static Placement placementFor(const menu_layout::AnchorRule& rule, float aspect);
+    /// Half the height of the interface plane the menus' camera shows on a screen of
+    /// `aspect` (see menu_layout for the shapes).
+    static float viewHalfHeight(float aspect);
 
 private:
     void place();

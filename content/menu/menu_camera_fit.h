@@ -4,16 +4,12 @@
 
 namespace lr {
 
-/// Keeps the menu's design in view on any screen: at 16:9 and wider the camera shows the
-/// design height; on narrower screens at least `halfWidth` across (the narrowest width the
-/// menus are laid out for, menu_layout::kNarrowestHalfWidth), and a tall screen's extra height
-/// shows more sky and floor. MenuAnchor moves the groups of buttons into what is in view.
+/// Keeps the menu's design in view on any screen, showing what MenuAnchor lays the groups of
+/// buttons out in (MenuAnchor::viewHalfHeight): at 16:9 and wider the design height, on
+/// narrower screens more sky and floor.
 class MenuCameraFit : public Component {
 public:
-    /// Half the design's height and the narrowest half-width kept in view on the interface
-    /// plane, and the plane's distance.
-    float halfHeight = 1;
-    float halfWidth = 1.78f;
+    /// The interface plane's distance from the camera.
     float distance = 4;
 
     void awake() override { fit(); }
@@ -21,7 +17,7 @@ public:
     std::string typeName() const override { return "MenuCameraFit"; }
 
     /// The vertical field of view, degrees, that fits the design on a screen of that aspect.
-    static float fieldOfViewFor(float aspect, float halfHeight, float halfWidth, float distance);
+    static float fieldOfViewFor(float aspect, float distance);
 
 private:
     void fit();

@@ -23,6 +23,9 @@ namespace menu_layout {
 constexpr float kNarrowestHalfWidth = 1.7f;
 /// Screens narrower than this (width over height) lay the menus out in a column: on 5:4 and
 /// square screens the title and its buttons have too little width beside the riders.
+/// Wide-layout screens narrower than 16:9 (4:3, 3:2) keep the design's whole width in view
+/// and show more sky and floor: shown the design's height, their corner groups moved in over
+/// the middle ones (BACK over "<", the coins under the board's name).
 constexpr float kTallBelowAspect = 1.2f;
 /// Kept clear along every edge: at about 20 pixels on a 720-pixel-high screen, nothing
 /// touches the glass, and the rounded corners of phones clip nothing.

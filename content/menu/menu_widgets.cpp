@@ -65,8 +65,6 @@ GameObject& buildRig(Engine& engine, const glm::vec4& skyTop, const glm::vec4& s
     camera.farClip = 200;
     cameraObject.addComponent<AudioListener>();
     auto& fit = cameraObject.addComponent<MenuCameraFit>();
-    fit.halfHeight = kDesignHalfHeight;
-    fit.halfWidth = menu_layout::kNarrowestHalfWidth;
     fit.distance = kCameraZ;
     // Every menu screen can be driven from a keyboard.
     engine.createObject("MenuKeyFocus").addComponent<MenuKeyFocus>();

@@ -70,7 +70,8 @@ TEST_P(MenuLayoutDrawTest, TheCarouselStandsRidersApartAndItsControlsOffThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutDrawTest,
-                         ::testing::Values(Screen{1280, 720}, Screen{720, 1280}),
+                         ::testing::Values(Screen{1280, 720}, Screen{720, 1280}, Screen{1024, 768},
+                                           Screen{1600, 1200}),
                          DrawnGame::screenName);
 
 }  // namespace

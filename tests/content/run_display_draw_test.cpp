@@ -203,7 +203,8 @@ TEST_P(RunDisplayDrawTest, TheMissionPanelTheWordDisplayFillingUpAndTheCompletio
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RunDisplayDrawTest,
-                         ::testing::Values(Screen{1280, 720}, Screen{720, 1280}),
+                         ::testing::Values(Screen{1280, 720}, Screen{720, 1280}, Screen{1024, 768},
+                                           Screen{1600, 1200}),
                          [](const auto& screen) {
                              return std::to_string(screen.param.width) + "x" +
                                     std::to_string(screen.param.height);

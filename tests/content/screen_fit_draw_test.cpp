@@ -6,6 +6,7 @@
 #include "game/run_choice.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/interface_system.h"
 #include "platform/ui/screen_layout.h"
 #include "progress/menu_new.h"
 #include "runner/help_controller.h"
@@ -136,13 +137,19 @@ TEST_P(ScreenFitDrawTest, TutorialHintsStandBesideTheRider) {
     const GuiRect foot = arrow.footprintBeside(*rider, screen);
     EXPECT_FALSE(overlap(foot, *rider)) << "the hint covers the rider";
     EXPECT_EQ(screen_layout::keepInside(foot, {0, 0, screen.x, screen.y}), foot);
+    // The hint was drawn after the pause panel, over it: a paused run shows no hint.
+    const InterfaceSystem& ui = *engine_->system<InterfaceSystem>();
+    EXPECT_NE(ui.findItem(arrow.caption), nullptr);
     pressKey(Key::P);
     shot("fit_run_pause");
+    EXPECT_NE(ui.findItem("PAUSED"), nullptr);
+    EXPECT_EQ(ui.findItem(arrow.caption), nullptr) << "the hint over the pause panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitDrawTest,
                          ::testing::Values(Screen{1280, 720}, Screen{720, 1280}, Screen{900, 1200},
-                                           Screen{1680, 720}),
+                                           Screen{1680, 720}, Screen{1024, 768},
+                                           Screen{1600, 1200}),
                          DrawnGame::screenName);
 
 }  // namespace
