@@ -8,6 +8,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_form.h"
 #include "platform/render/window.h"
 
 namespace lr {
@@ -215,9 +216,8 @@ void GlRenderer::useProgram(GlSceneProgram& program) {
     currentMaterial_ = nullptr;  // uniforms belong to each program
 }
 
-void GlRenderer::applyMaterial(const Material& m, const Mesh& mesh) {
-    GlSceneProgram& program =
-        programs_[static_cast<std::size_t>(SceneShading::of(m, mesh).index())];
+void GlRenderer::applyMaterial(const Material& m) {
+    GlSceneProgram& program = programs_[static_cast<std::size_t>(SceneShading::of(m).index())];
     if (currentMaterial_ == &m && currentProgram_ == &program) return;
     useProgram(program);
     currentMaterial_ = &m;
@@ -226,7 +226,7 @@ void GlRenderer::applyMaterial(const Material& m, const Mesh& mesh) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gpuTexture(*m.mainTexture));
     }
-    if (m.doubleSided) {
+    if (drawsBackFacesUnculled(m)) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
@@ -240,8 +240,8 @@ void GlRenderer::applyMaterial(const Material& m, const Mesh& mesh) {
 
 void GlRenderer::drawItems(const Mesh& mesh, const Material& material, std::size_t first,
                            std::size_t count) {
-    applyMaterial(material, mesh);
-    const GlMesh& gl = gpuMesh(mesh);
+    applyMaterial(material);
+    const GlMesh& gl = gpuMesh(mesh, meshFormFor(material, mesh));
     gl.bind(instances_.id(), first);
     glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
@@ -286,12 +286,20 @@ void GlRenderer::drawQuad(const glm::vec4& colour) {
     glDisable(GL_BLEND);
 }
 
-const GlMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
-    auto found = meshes_.find(mesh.id());
+const GlMesh& GlRenderer::gpuMesh(const Mesh& mesh, MeshForm form) {
+    const std::uint64_t key = mesh.id() << 2 | static_cast<std::uint64_t>(form);
+    auto found = meshes_.find(key);
+    const auto upload = [&] {
+        return form == MeshForm::AsIs ? GlMesh(mesh) : GlMesh(meshInForm(mesh, form));
+    };
     if (found == meshes_.end()) {
-        found = meshes_.emplace(mesh.id(), CachedMesh{GlMesh(mesh), mesh.version(), frame_}).first;
+        found = meshes_.emplace(key, CachedMesh{upload(), mesh.version(), frame_}).first;
     } else if (found->second.version != mesh.version()) {
-        found->second.gl.upload(mesh);
+        if (form == MeshForm::AsIs) {
+            found->second.gl.upload(mesh);
+        } else {
+            found->second.gl.upload(meshInForm(mesh, form));
+        }
         found->second.version = mesh.version();
     }
     found->second.lastUsed = frame_;

@@ -12,6 +12,7 @@
 #include "platform/render/gl_scene_program.h"
 #include "platform/render/gl_shader_program.h"
 #include "platform/render/gl_texture.h"
+#include "platform/render/mesh_form.h"
 #include "platform/render/render_system.h"
 
 namespace lr {
@@ -36,6 +37,9 @@ public:
     bool readPixels(Image& out) override;
     /// GL errors seen so far (each is also logged, the first few in full).
     int glErrors() const { return glErrors_; }
+    /// Meshes and textures held on the GPU now. For benchmarks that look for leaks.
+    std::size_t uploadedMeshes() const { return meshes_.size(); }
+    std::size_t uploadedTextures() const { return textures_.size(); }
 
     void endFrame() override;
     void present() override;
@@ -59,11 +63,12 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    const GlMesh& gpuMesh(const Mesh& mesh);
+    /// The mesh on the GPU in `form`, each form kept apart under the mesh's id.
+    const GlMesh& gpuMesh(const Mesh& mesh, MeshForm form);
     GLuint gpuTexture(const Texture& texture);
     void uploadInstances();
     void setCameraOnPrograms(const Camera& camera, const CameraView& view, const Light* light);
-    void applyMaterial(const Material& material, const Mesh& mesh);
+    void applyMaterial(const Material& material);
     void useProgram(GlSceneProgram& program);
     void drawItems(const Mesh& mesh, const Material& material, std::size_t first,
                    std::size_t count);

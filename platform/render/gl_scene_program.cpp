@@ -6,7 +6,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_item.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh.h"
 
 namespace lr {
 
@@ -16,44 +15,27 @@ std::string definesFor(SceneShading s) {
     std::string d;
     if (s.textured) d += "#define TEXTURED\n";
     if (s.fog) d += "#define FOG\n";
-    if (s.normals != SceneShading::Normals::Unlit) d += "#define LIT\n";
-    if (s.normals == SceneShading::Normals::MeshFacets) d += "#define MESH_FACETS\n";
-    if (s.normals == SceneShading::Normals::Slopes) d += "#define SLOPE_NORMALS\n";
+    if (s.lit) d += "#define LIT\n";
     return d;
 }
 
 std::string nameFor(SceneShading s) {
-    const char* normals[] = {"unlit", "smooth", "mesh facets", "slope facets"};
-    return std::string("scene (") + normals[static_cast<int>(s.normals)] +
-           (s.textured ? ", textured" : "") + (s.fog ? ", fog" : "") + ")";
+    return std::string("scene (") + (s.lit ? "lit" : "unlit") + (s.textured ? ", textured" : "") +
+           (s.fog ? ", fog" : "") + ")";
 }
 
 }  // namespace
 
-SceneShading SceneShading::of(const Material& m, const Mesh& mesh) {
-    SceneShading s;
-    s.textured = m.mainTexture != nullptr;
-    s.fog = m.fog;
-    if (!m.lit) {
-        s.normals = Normals::Unlit;
-    } else if (!m.flatShaded) {
-        s.normals = Normals::Smooth;
-    } else {
-        s.normals = mesh.faceted() ? Normals::MeshFacets : Normals::Slopes;
-    }
-    return s;
+SceneShading SceneShading::of(const Material& m) {
+    return {m.lit, m.mainTexture != nullptr, m.fog};
 }
 
 SceneShading SceneShading::fromIndex(int index) {
-    SceneShading s;
-    s.normals = static_cast<Normals>(index & 3);
-    s.textured = (index & 4) != 0;
-    s.fog = (index & 8) != 0;
-    return s;
+    return {(index & 1) != 0, (index & 2) != 0, (index & 4) != 0};
 }
 
 int SceneShading::index() const {
-    return static_cast<int>(normals) | (textured ? 4 : 0) | (fog ? 8 : 0);
+    return (lit ? 1 : 0) | (textured ? 2 : 0) | (fog ? 4 : 0);
 }
 
 GlSceneProgram::GlSceneProgram(GlslDialect dialect, SceneShading shading, Log& log)
@@ -66,7 +48,7 @@ GlSceneProgram::GlSceneProgram(GlslDialect dialect, SceneShading shading, Log& l
       lightDirection_(program_.uniform("uLightDirection")),
       lightColour_(program_.uniform("uLightColour")),
       ambient_(program_.uniform("uAmbient")),
-      cameraPosition_(program_.uniform("uCameraPosition")),
+      depthRow_(program_.uniform("uDepthRow")),
       fogColour_(program_.uniform("uFogColour")),
       fogRange_(program_.uniform("uFogRange")) {
     if (valid() && shading_.textured) {
@@ -83,7 +65,8 @@ void GlSceneProgram::setCamera(const CameraView& view, const SceneLight& light, 
                                std::uint64_t serial) {
     cameraSerial_ = serial;
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.position));
+    const glm::mat4& v = view.view;
+    glUniform4f(depthRow_, v[0][2], v[1][2], v[2][2], v[3][2]);
     glUniform3fv(lightDirection_, 1, glm::value_ptr(light.direction));
     glUniform3fv(lightColour_, 1, glm::value_ptr(light.colour));
     glUniform3fv(ambient_, 1, glm::value_ptr(light.ambient));

@@ -8,7 +8,6 @@
 namespace lr {
 
 class Log;
-class Mesh;
 struct CameraView;
 struct Fog;
 struct Material;
@@ -20,27 +19,21 @@ struct SceneLight {
     glm::vec3 ambient{0.45f};
 };
 
-/// Which build of the scene shader a material drawing a mesh needs.
+/// Which build of the scene shader a material needs.
 struct SceneShading {
-    enum class Normals : std::uint8_t {
-        Unlit,       ///< colour × texture as is
-        Smooth,      ///< the mesh's normals, interpolated
-        MeshFacets,  ///< faceted, and the mesh's corners already carry their face's normal
-        Slopes,      ///< faceted, the face normal found per pixel from screen-space slopes
-    };
-    Normals normals = Normals::Unlit;
+    bool lit = false;
     bool textured = false;
     bool fog = false;
 
-    static constexpr int kCount = 16;
-    static SceneShading of(const Material& material, const Mesh& mesh);
+    static constexpr int kCount = 8;
+    static SceneShading of(const Material& material);
     static SceneShading fromIndex(int index);
     int index() const;
 };
 
 /// One build of the scene shader and its uniform locations. Each build carries only the
 /// features its shading names: under llvmpipe every instruction is paid for each pixel, so a
-/// texture fetch, the fog or the per-pixel face normal cost only the surfaces that use them.
+/// texture fetch or the fog cost only the surfaces that use them.
 class GlSceneProgram {
 public:
     GlSceneProgram(GlslDialect dialect, SceneShading shading, Log& log);
@@ -61,7 +54,7 @@ private:
     SceneShading shading_;
     std::uint64_t cameraSerial_ = 0;
     GLint viewProjection_, uvTransform_, colour_, lightDirection_, lightColour_, ambient_,
-        cameraPosition_, fogColour_, fogRange_;
+        depthRow_, fogColour_, fogRange_;
 };
 
 }  // namespace lr

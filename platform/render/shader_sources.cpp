@@ -20,49 +20,63 @@ layout(location = 6) in vec4 aModel3;
 
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;  // xy scale, zw offset
+uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec4 uDepthRow;  // the view matrix's depth row: metres ahead of the camera
+uniform vec2 uFogRange;  // start, end in metres
 
-out vec3 vWorld;
-out vec3 vNormal;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef LIT
+out vec3 vLight;
+#endif
+#ifdef FOG
+out float vFog;
+#endif
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    // Good enough for the uniform and mild non-uniform scales the scenes use.
-    vec3 n = mat3(model) * aNormal;
-#ifdef MESH_FACETS
-    // These normals stand in for the face's own, so they must stay square to it under any
-    // scale: the cofactor matrix keeps them so, turned to the side the plain product chose
-    // (a mirroring scale flips the cofactors).
+#ifdef LIT
+    // Lit per corner: the renderer hands flat-shaded materials meshes whose corners carry
+    // their face's normal, so a face's light is the same at every pixel of it, and a smooth
+    // mesh's diffuse light varies slowly enough to interpolate. The cofactor matrix keeps
+    // normals square to their faces under any scale, turned to the side the plain product
+    // chose (a mirroring scale flips the cofactors).
     mat3 m = mat3(model);
-    vec3 f = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
-    n = dot(f, n) < 0.0 ? -f : f;
+    vec3 n = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+    n = normalize(dot(n, m * aNormal) < 0.0 ? -n : n);
+    vLight = uAmbient + uLightColour * max(dot(n, -uLightDirection), 0.0);
 #endif
-    vNormal = n;
+#ifdef FOG
+    // Depth ahead of the camera is linear over a triangle, so interpolating it is exact; the
+    // clamp waits for the pixel, or a long road would fade from its near end.
+    vFog = (dot(uDepthRow, world) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001);
+#endif
+#ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Built once per combination of LIT, SLOPE_NORMALS, MESH_FACETS, TEXTURED and FOG: a pixel
-// runs only what its material needs, with no branch on a switch. Under llvmpipe every
-// instruction here is paid for each pixel drawn.
+// Built once per combination of LIT, TEXTURED and FOG. Under llvmpipe every instruction here
+// is paid for each pixel drawn, so what can be worked out per corner is.
 const char* const kSceneFragmentShader = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-
 #ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-uniform vec4 uColour;
-uniform vec3 uLightDirection;  // the way the light travels
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
+#ifdef LIT
+in vec3 vLight;
+#endif
+#ifdef FOG
+in float vFog;
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;  // start, end in metres
+#endif
+uniform vec4 uColour;
 
 layout(location = 0) out vec4 fragColour;
 
@@ -74,44 +88,33 @@ void main() {
 #endif
     vec3 rgb = base.rgb;
 #ifdef LIT
-    vec3 n = normalize(vNormal);
-#ifdef SLOPE_NORMALS
-    // One normal per triangle from the screen-space slopes, turned to agree with the mesh's
-    // own normal (the sign depends on the window's handedness). Meshes whose corners already
-    // carry their face's normal skip this (MESH_FACETS).
-    vec3 faceN = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    n = dot(faceN, n) < 0.0 ? -faceN : faceN;
-#endif
-    if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    rgb = base.rgb * (uAmbient + uLightColour * diffuse);
+    rgb *= vLight;
 #endif
 #ifdef FOG
-    float d = length(vWorld - uCameraPosition);
-    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    rgb = mix(rgb, uFogColour, f);
+    rgb = mix(rgb, uFogColour, clamp(vFog, 0.0, 1.0));
 #endif
     fragColour = vec4(rgb, base.a);
 }
 )";
 
+// The gradient is a vertex colour: each pixel only takes what its corners blend to.
 const char* const kScreenVertexShader = R"(
 layout(location = 0) in vec2 aCorner;  // 0..1 over the viewport
-out float vHeight;
+uniform vec4 uBottom;
+uniform vec4 uTop;
+out vec4 vColour;
 void main() {
-    vHeight = aCorner.y;
+    vColour = mix(uBottom, uTop, aCorner.y);
     // On the far plane: the sky, drawn after the opaque scene, only fills what it left.
     gl_Position = vec4(aCorner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kScreenFragmentShader = R"(
-in float vHeight;
-uniform vec4 uBottom;
-uniform vec4 uTop;
+in vec4 vColour;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    fragColour = mix(uBottom, uTop, vHeight);
+    fragColour = vColour;
 }
 )";
 

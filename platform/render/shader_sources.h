@@ -11,10 +11,10 @@ enum class GlslDialect { Desktop330, Es300 };
 /// Version line and precision statements for the dialect.
 std::string shaderPrefix(GlslDialect dialect);
 
-/// The scene shader: instanced model matrices, one directional light plus ambient (LIT),
-/// smooth normals, face normals from the mesh (MESH_FACETS) or from screen-space slopes
-/// (SLOPE_NORMALS), texture with offset and scale (TEXTURED), linear distance fog (FOG).
-/// Each feature is a define, so a build carries only what its materials use.
+/// The scene shader: instanced model matrices, one directional light plus ambient lighting
+/// each corner (LIT), texture with offset and scale (TEXTURED), fog linear in the depth ahead
+/// of the camera (FOG). Each feature is a define, so a build carries only what its materials
+/// use.
 extern const char* const kSceneVertexShader;
 extern const char* const kSceneFragmentShader;
 /// Screen-space quads: the sky gradient and full-screen fades.

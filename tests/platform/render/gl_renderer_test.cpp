@@ -160,6 +160,32 @@ TEST_F(GlRendererTest, FaceNormalsFromTheMeshLightAsPerPixelOnesDo) {
     }
 }
 
+// The fog is worked out at the corners and blended per pixel, so it must stay exact over one
+// long triangle too: a road from behind the camera to past the fog's end is clear up to the
+// start, halfway at the middle and all fog beyond the end, by the distance ahead of the camera.
+TEST_F(GlRendererTest, FogFollowsTheDistanceAlongOneLongFace) {
+    Camera& camera = addCamera("Camera", 0, {0, 0, 0, 1});
+    // High enough that a pixel row spans about a metre of road where it is sampled.
+    camera.transform().setPosition({0, 40, 0});
+    camera.farClip = 2000;
+    camera.fog = {true, {1, 0, 0}, 100, 300};
+    auto material = std::make_shared<Material>();
+    material->lit = false;
+    GameObject& road = engine_.createObject("Road");
+    road.transform().setPosition({0, 0, 495});
+    road.addComponent<MeshRenderer>(MeshBuilder::plane({20, 1010}), material);
+    drawFrame();
+    struct Case {
+        float z;
+        glm::vec3 colour;
+    };
+    for (const Case& c : {Case{80, {1, 1, 1}}, Case{200, {1, 0.5f, 0.5f}}, Case{600, {1, 0, 0}}}) {
+        const Rgba8 seen = pixelAt(camera, {0, 0, c.z});
+        EXPECT_LE(channelDistance(seen, toRgba8(c.colour)), 6)
+            << "at " << c.z << " m: " << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b);
+    }
+}
+
 TEST_F(GlRendererTest, FullscreenQuadBlendsOverTheFinishedFrame) {
     addCamera("Camera", 0, {0, 0, 1, 1});
     // Fades draw after the scene and the interface, before the frame is read back or shown.
