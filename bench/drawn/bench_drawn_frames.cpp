@@ -11,6 +11,7 @@
 // size); without it the view is full size, since --bench-frames leaves the automatic scale's
 // governor without frame times.
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,7 +50,19 @@ const char* const kShapes[] = {"1280x720", "720x1280"};
 struct Figures {
     double medianMs = -1;
     double p99Ms = -1;
+    /// The game's processor time (all its threads, start-up included) over its frames: less
+    /// at the mercy of other programs on a busy machine than the frame times are.
+    double cpuMsPerFrame = -1;
 };
+
+double childCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // The game's own line: "bench-frames: 600 frames, median 3.10 ms (322.6 fps), p99 5.02 ms, ...".
 Figures parse(const std::string& line) {
@@ -77,6 +90,7 @@ Figures runOnce(const std::string& binary, const SceneCase& c, const char* shape
                                 " --window " + shape + " " + c.flags + " --bench-frames " +
                                 std::to_string(frames) + " 2>/dev/null";
     Figures f;
+    const double cpuBefore = childCpuMs();
     if (FILE* out = popen(command.c_str(), "r")) {
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, out)) {
@@ -85,6 +99,7 @@ Figures runOnce(const std::string& binary, const SceneCase& c, const char* shape
         }
         pclose(out);
     }
+    if (f.medianMs >= 0) f.cpuMsPerFrame = (childCpuMs() - cpuBefore) / frames;
     std::error_code ec;
     fs::remove_all(pattern, ec);
     return f;
@@ -134,13 +149,15 @@ int main(int argc, char** argv) {
         if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), c.scene) == scenes.end())
             continue;
         for (const char* shape : kShapes) {
-            std::vector<std::vector<double>> medians(binaries.size()), p99s(binaries.size());
+            std::vector<std::vector<double>> medians(binaries.size()), p99s(binaries.size()),
+                cpus(binaries.size());
             for (int r = 0; r < runs; ++r) {
                 for (std::size_t b = 0; b < binaries.size(); ++b) {
                     const Figures f = runOnce(binaries[b], c, shape, frames, scale);
                     if (f.medianMs < 0) continue;
                     medians[b].push_back(f.medianMs);
                     p99s[b].push_back(f.p99Ms);
+                    cpus[b].push_back(f.cpuMsPerFrame);
                 }
             }
             for (std::size_t b = 0; b < binaries.size(); ++b) {
@@ -149,8 +166,9 @@ int main(int argc, char** argv) {
                                 shape, b);
                     continue;
                 }
-                std::printf("%-20s %-9s [%zu] median %6.2f ms  p99 %6.2f ms\n", c.scene, shape, b,
-                            median(medians[b]), median(p99s[b]));
+                std::printf("%-20s %-9s [%zu] median %6.2f ms  p99 %6.2f ms  cpu %6.2f ms/frame\n",
+                            c.scene, shape, b, median(medians[b]), median(p99s[b]),
+                            median(cpus[b]));
             }
         }
     }
