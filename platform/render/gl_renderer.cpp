@@ -1,5 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
+#include <malloc.h>
+
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
@@ -17,6 +19,9 @@ namespace {
 // Textures and meshes nobody drew for this many frames leave the GPU.
 constexpr std::uint64_t kUnusedFrames = 300;
 constexpr int kErrorsLoggedInFull = 5;
+// Frames a new scene draws before what only the last one used is freed: anything both share
+// has been drawn again by then, so nothing is uploaded twice.
+constexpr std::uint64_t kFramesBeforeRelease = 3;
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, Window& window, GlslDialect dialect)
@@ -344,6 +349,23 @@ bool GlRenderer::readPixels(Image& out) {
 void GlRenderer::endFrame() {
     checkErrors("frame");
     purgeUnused();
+    releaseLastScene();
+}
+
+void GlRenderer::sceneLoaded() {
+    loadedAtFrame_ = frame_;
+    releasePending_ = true;
+}
+
+void GlRenderer::releaseLastScene() {
+    if (!releasePending_ || frame_ < loadedAtFrame_ + kFramesBeforeRelease) return;
+    releasePending_ = false;
+    std::erase_if(meshes_, [&](const auto& e) { return e.second.lastUsed <= loadedAtFrame_; });
+    std::erase_if(textures_, [&](const auto& e) { return e.second.lastUsed <= loadedAtFrame_; });
+    // The driver keeps a scene's vertex, texture and command storage on the heap; once it is
+    // freed, the memory goes back to the system, or every scene would leave its high-water
+    // mark behind in the process.
+    malloc_trim(0);
 }
 
 void GlRenderer::present() {

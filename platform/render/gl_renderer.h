@@ -43,6 +43,7 @@ public:
 
     void endFrame() override;
     void present() override;
+    void sceneLoaded() override;
 
 protected:
     void beginDrawing() override;
@@ -76,6 +77,9 @@ private:
     void drawSky(const Camera& camera);
     void checkErrors(const char* where);
     void purgeUnused();
+    /// Frees what the scene before the last load drew and the new one has not, once the new
+    /// one has drawn a few frames, and hands the heap it leaves back to the system.
+    void releaseLastScene();
     /// Binds a target of `pixels` for a scene drawn below full size, making it when the size
     /// changed; false (drawing then goes to the window) when the driver refuses one.
     bool bindSmallTarget(glm::ivec2 pixels);
@@ -95,6 +99,8 @@ private:
     std::unordered_map<std::uint64_t, CachedMesh> meshes_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::uint64_t frame_ = 0;
+    std::uint64_t loadedAtFrame_ = 0;
+    bool releasePending_ = false;
     const Material* currentMaterial_ = nullptr;
     const GlSceneProgram* currentProgram_ = nullptr;
     // The camera pass being drawn: programs take it on first use (setCamera's serial).

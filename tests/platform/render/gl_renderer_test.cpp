@@ -186,6 +186,40 @@ TEST_F(GlRendererTest, FogFollowsTheDistanceAlongOneLongFace) {
     }
 }
 
+// A scene's meshes and textures leave the GPU a few frames after the next scene loads, not
+// seconds later, so going back and forth between scenes does not pile them up; what both
+// scenes draw stays.
+TEST_F(GlRendererTest, AScenesMeshesAndTexturesLeaveTheGpuWithIt) {
+    const auto shared = MeshBuilder::box();
+    const auto addBox = [&](Engine& e, std::shared_ptr<const Mesh> mesh, bool textured) {
+        auto material = std::make_shared<Material>();
+        if (textured) {
+            material->mainTexture = TextureBuilder::makeTexture(
+                TextureBuilder::checker(8, 2, {255, 255, 255, 255}, {0, 0, 0, 255}));
+        }
+        GameObject& o = e.createObject("Box");
+        o.transform().setPosition({0, 0, 5});
+        o.addComponent<MeshRenderer>(std::move(mesh), material);
+    };
+    engine_.scenes().add({"Busy", 0, [&](Engine& e) {
+                              e.createObject("Camera").addComponent<Camera>();
+                              addBox(e, shared, false);
+                              addBox(e, MeshBuilder::sphere(), true);
+                          }});
+    engine_.scenes().add({"Bare", 1, [&](Engine& e) {
+                              e.createObject("Camera").addComponent<Camera>();
+                              addBox(e, shared, false);
+                          }});
+    engine_.loadScene("Busy");
+    for (int i = 0; i < 3; ++i) drawFrame();
+    EXPECT_EQ(renderer_->uploadedMeshes(), 2u);
+    EXPECT_EQ(renderer_->uploadedTextures(), 1u);
+    engine_.loadScene("Bare");
+    for (int i = 0; i < 10; ++i) drawFrame();
+    EXPECT_EQ(renderer_->uploadedMeshes(), 1u);
+    EXPECT_EQ(renderer_->uploadedTextures(), 0u);
+}
+
 TEST_F(GlRendererTest, FullscreenQuadBlendsOverTheFinishedFrame) {
     addCamera("Camera", 0, {0, 0, 1, 1});
     // Fades draw after the scene and the interface, before the frame is read back or shown.
