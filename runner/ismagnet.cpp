@@ -1,7 +1,6 @@
 #include "runner/ismagnet.h"
 
 #include "platform/core/engine.h"
-#include "platform/core/saturating.h"
 #include "platform/physics/collider.h"
 #include "presentation/sound_manager.h"
 #include "runner/leveltarget.h"
@@ -51,10 +50,7 @@ void Ismagnet::catchCoin(GameObject& coin) {
     invoke("Coinback", kCoinBackSeconds);
 
     Player* player = Player::Mee;
-    if (Leveltarget* hud = Leveltarget::Mee) {
-        hud->Coinscount = saturatingAdd(hud->Coinscount, player && player->Isdoublecoins ? 2 : 1);
-        hud->showCoins();
-    }
+    if (Leveltarget* hud = Leveltarget::Mee) hud->addCoins(player && player->Isdoublecoins ? 2 : 1);
     if (player) {
         SoundManager& sounds = SoundManager::Instance(engine());
         sounds.PlayClip(player->coinsound);

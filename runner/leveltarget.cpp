@@ -5,6 +5,7 @@
 
 #include "game/run_choice.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/input/input.h"
 #include "platform/ui/interface_system.h"
 #include "presentation/bg_sound_manager.h"
@@ -162,6 +163,17 @@ void Leveltarget::showEffect(GameObject* effect) {
     // A flash shown again while it shows starts its timer over (its onEnable sets it).
     if (effect->activeSelf()) effect->setActive(false);
     effect->setActive(true);
+}
+
+void Leveltarget::addCoins(int coins) {
+    if (coinsClosed_) return;
+    Coinscount = saturatingAdd(Coinscount, coins);
+    showCoins();
+}
+
+int Leveltarget::closeCoins() {
+    coinsClosed_ = true;
+    return takeUnbankedCoins();
 }
 
 int Leveltarget::takeUnbankedCoins() {

@@ -92,8 +92,15 @@ public:
     void ShowPowerBar(GameObject* bar, GameObject* icon, float seconds);
     /// Flashes an effect object (it hides itself again).
     void showEffect(GameObject* effect);
+    /// Counts `coins` taken by the rider and shows the count; nothing once the coins are
+    /// closed.
+    void addCoins(int coins);
     /// The run's coins not banked yet; from now on they count as banked. The crash calls it.
     int takeUnbankedCoins();
+    /// takeUnbankedCoins for a race that is over: a coin the rider still rolls into before
+    /// the scene goes (its body coasts through the rest of that frame's physics) is not
+    /// counted, so the count shown and reported is the count banked.
+    int closeCoins();
 
     // The panels.
     void ShowFinishButton();
@@ -175,6 +182,7 @@ private:
     int shownDistance_ = -1;
     int shownSeconds_ = -1;
     int bankedCoins_ = 0;
+    bool coinsClosed_ = false;
     int score_ = 0;
     bool runEnded_ = false;
     GuiStyle textStyle_;

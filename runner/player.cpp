@@ -268,9 +268,12 @@ void Player::Syncposition() {
         return;
     Lastsynctime = static_cast<float>(time().time);
     const glm::vec3 p = transform().position();
-    char text[96];
-    std::snprintf(text, sizeof text, "sync_(%.2f, %.2f, %.2f)_%d", static_cast<double>(p.x),
-                  static_cast<double>(p.y), static_cast<double>(p.z), currentIndex);
+    // The speed rides along: the others keep the rider going at it until the next sync, so
+    // a booster's doubled speed does not show as a jump forward once a second.
+    char text[112];
+    std::snprintf(text, sizeof text, "sync_(%.2f, %.2f, %.2f)_%d_%.2f", static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z), currentIndex,
+                  static_cast<double>(speed));
     MatchState::outgoingMessage = text;
 }
 

@@ -5,7 +5,6 @@
 #include "game/match_state.h"
 #include "game/saved_keys.h"
 #include "platform/core/engine.h"
-#include "platform/core/saturating.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
@@ -186,10 +185,7 @@ void Player::onCoin(GameObject& coin) {
                        {.value = glm::vec3(0, 0, 1), .time = 0.15f, .delay = 0.15f});
     }
     coin.setActive(false);
-    if (Leveltarget* h = hud()) {
-        h->Coinscount = saturatingAdd(h->Coinscount, Isdoublecoins ? 2 : 1);
-        h->showCoins();
-    }
+    if (Leveltarget* h = hud()) h->addCoins(Isdoublecoins ? 2 : 1);
     // Looked up once: searching the scene by name on every coin costs more than the coin.
     if (!textCoinCountLooked_) {
         textCoinCount_ = engine().find("TextCoinCount");

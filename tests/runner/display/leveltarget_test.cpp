@@ -7,6 +7,7 @@
 
 #include "game/saved_keys.h"
 #include "runner/player.h"
+#include "runner/run_record.h"
 #include "tests/runner/display/display_fixture.h"
 
 namespace lr::test {
@@ -126,6 +127,17 @@ TEST_F(DisplayTest, BestScoreIsKeptUnlessTheRunBeatsIt) {
         EXPECT_EQ(hud->bestScoreText(), std::to_string(c.bestAfter));
     }
     EXPECT_EQ(hud->resultDistanceText(), hud->distanceText());
+}
+
+// A race that is over (finished or cut off) banks its coins once; a coin the rider still rolls
+// into before the scene goes is neither counted nor banked, so the two never differ.
+TEST_F(DisplayTest, ARaceThatIsOverCountsNoLaterCoin) {
+    hud->addCoins(41);
+    EXPECT_EQ(hud->closeCoins(), 41);
+    hud->addCoins(1);
+    EXPECT_EQ(hud->Coinscount, 41);
+    EXPECT_EQ(RunRecord::last().coins, 41);
+    EXPECT_EQ(hud->closeCoins(), 0);
 }
 
 }  // namespace
