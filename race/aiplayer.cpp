@@ -183,9 +183,17 @@ void AIplayer::fixedUpdate() {
 
 void AIplayer::easeModel(float dt) {
     if (!model) return;
-    modelOffset_ *= std::exp(-kModelCatchUp * dt);
+    glm::vec3 step = modelOffset_ * (1.0f - std::exp(-kModelCatchUp * dt));
+    const float length = glm::length(step);
+    if (length > kMostCorrectionStep) step *= kMostCorrectionStep / length;
+    largestStep_ = std::max(largestStep_, std::min(length, kMostCorrectionStep));
+    modelOffset_ -= step;
     if (glm::dot(modelOffset_, modelOffset_) < 1e-6f) modelOffset_ = glm::vec3(0.0f);
     model->transform().setLocalPosition(modelHome_ + modelOffset_);
+}
+
+glm::vec3 AIplayer::drawnPosition() const {
+    return transform().position() + modelOffset_;
 }
 
 float AIplayer::syncTo(const glm::vec3& position, int lane) {

@@ -51,6 +51,9 @@ public:
     /// How fast the drawn model catches up with a body a sync moved: 1/e in 1/15 s, so it
     /// is there (within 5 %) after 0.2 s.
     static constexpr float kModelCatchUp = 15.0f;
+    /// However far behind, the drawn model closes on its body by at most this much a frame
+    /// (world units): a large correction glides in over some frames instead of jumping.
+    static constexpr float kMostCorrectionStep = 1.0f;
     enum Pose { kPoseStart = 22, kPoseRun = 4, kPoseSlide = 5, kPoseCrash = 15 };
 
     static inline AIplayer* Mee = nullptr;
@@ -123,6 +126,10 @@ public:
     glm::vec3 respawnPoint() const { return respawn_; }
     /// How far the drawn model still trails the body.
     glm::vec3 modelLag() const { return modelOffset_; }
+    /// Where the rider is drawn: its body's place with the model's lag.
+    glm::vec3 drawnPosition() const;
+    /// The longest step the drawn model took in one frame to catch up with a correction.
+    float largestCorrectionStep() const { return largestStep_; }
 
 private:
     Rigidbody* body() const;
@@ -142,6 +149,7 @@ private:
     glm::vec3 respawn_{0.0f};
     glm::vec3 modelHome_{0.0f};
     glm::vec3 modelOffset_{0.0f};
+    float largestStep_ = 0;
     int groundContacts_ = 0;
     bool downUntilSync_ = false;
     float progressZ_ = 0;

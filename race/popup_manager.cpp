@@ -152,10 +152,15 @@ void PopupManager::onConnectionFailed(bool failed) {
     }
     // The coins taken in the race are the player's whatever became of the race.
     if (inRace && Leveltarget::Mee) {
+        const int coins = Leveltarget::Mee->closeCoins();
         if (StoreSystem* stores = engine().system<StoreSystem>())
-            stores->store().addInt(SavedKeys::CoinsKey, Leveltarget::Mee->takeUnbankedCoins());
+            stores->store().addInt(SavedKeys::CoinsKey, coins);
     }
-    if (inRace) RaceRecord::last().connectionLost = true;
+    if (inRace) {
+        RaceRecord& record = RaceRecord::last();
+        record.connectionLost = true;
+        if (TarnMultiManager::mee) TarnMultiManager::mee->noteNetworkFigures(record);
+    }
     MultiSetup::openAsLobby = true;
     if (TarnMultiManager::mee) TarnMultiManager::mee->resetMatch();
     showPopup(synicingplayerPop, false);

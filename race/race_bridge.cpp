@@ -272,6 +272,10 @@ std::vector<Participant> RaceBridge::getParticipants() const {
     return room_ ? room_->participants : std::vector<Participant>{};
 }
 
+std::uint32_t RaceBridge::linkDelayMillis() const {
+    return client_ ? client_->roundTripMillis() / 2 : 0;
+}
+
 std::string RaceBridge::getCurrentPlayerParticipantId() const {
     return isAIActivated ? kAIParticipantId : ownId_;
 }

@@ -128,6 +128,9 @@ public:
                                        const std::vector<std::uint8_t>& message);
     void sendReliableRealtimeMessageToAll(const std::vector<std::uint8_t>& message);
     void sendUnreliableRealtimeMessageToAll(const std::vector<std::uint8_t>& message);
+    /// Milliseconds a message takes from here to the race server, as the link's round trip
+    /// tells (half of it); 0 when not connected.
+    std::uint32_t linkDelayMillis() const;
 
     // --- Beyond the phone service: what its own screens did -----------------------------
     void joinRoomWithCode(const std::string& code);

@@ -21,6 +21,10 @@ struct RaceRecord {
     std::string winner;         ///< the first rider's name
     float largestCorrection = 0;
     float meanCorrection = 0;
+    /// The longest step a drawn remote rider took in one frame to catch up with a sync.
+    float largestCorrectionStep = 0;
+    /// The largest distance, at a sync, between a remote rider as drawn and where it was.
+    float largestDrawnError = 0;
     int syncs = 0;
     int dropped = 0;
     /// Falls of the computer riders in the race, all of them together.

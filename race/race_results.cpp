@@ -47,7 +47,15 @@ void RaceResults::update() {
         // However the race ended, here or by another's finish, the camera goes to the podium.
         if (Camcontrol::Mee && !Camcontrol::Mee->raceFinished) Camcontrol::Mee->ShowFinish();
     }
-    if (time().time - endedAt_ >= delay) showResults();
+    const double since = time().time - endedAt_;
+    if (since < delay) return;
+    TarnMultiManager* manager = TarnMultiManager::mee;
+    const bool settled = manager && manager->placesSettled();
+    if (!settled && since < delay + settleWait) return;
+    if (!settled)
+        log().write(
+            "race results: not every rider said how its race ended; placed on what is known");
+    showResults();
 }
 
 std::string RaceResults::nameOf(const std::string& id) const {
@@ -83,12 +91,7 @@ void RaceResults::showResults() {
                                  p.place, p.finished, distance});
     }
     if (!record.riders.empty()) record.winner = record.riders.front().name;
-    record.largestCorrection = manager->largestCorrection;
-    record.syncs = manager->syncsApplied;
-    if (manager->syncsApplied > 0)
-        record.meanCorrection =
-            manager->totalCorrection / static_cast<float>(manager->syncsApplied);
-    record.dropped = manager->messagesDropped;
+    manager->noteNetworkFigures(record);
     for (const auto& [id, rider] : manager->allPlayersDict) {
         if (const auto* ai = dynamic_cast<const AIplayer*>(rider.get()); ai && ai->finishesHere)
             record.computerCrashes += ai->crashes;
@@ -99,7 +102,7 @@ void RaceResults::showResults() {
     log().write(line);
     // The coins taken in the race are banked once, here.
     if (Leveltarget::Mee) {
-        progressStore(engine()).addInt(SavedKeys::CoinsKey, Leveltarget::Mee->takeUnbankedCoins());
+        progressStore(engine()).addInt(SavedKeys::CoinsKey, Leveltarget::Mee->closeCoins());
     }
     MatchState::MyGameState = GameState::InRankingPage;
     TarnMultiManager::isInRankingPage = true;

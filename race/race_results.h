@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "race/race_record.h"
+#include "race/tarn_multi_manager.h"
 
 namespace lr {
 
@@ -16,6 +17,9 @@ class RaceResults : public Component {
 public:
     /// Seconds between the race's end and the page.
     float delay = 3.0f;
+    /// The page waits up to this much longer for every rider's word on how its race ended
+    /// (a resent message on a poor link); then it settles on what it has.
+    float settleWait = TarnMultiManager::kPeerSilence;
     /// Where the course starts, for the distances the page shows.
     float startZ = 0;
 

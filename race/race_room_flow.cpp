@@ -64,7 +64,6 @@ void RaceRoomFlow::fillTablesForComputers(int riders, bool go) {
     manager->clearMatchTables();
     manager->readyStatusDict.clear();
     manager->allPlayersCharNamesDict.clear();
-    manager->finishTimes.clear();
     manager->gameReady = false;
     MatchState::MyGameState = GameState::SettingUp;
     TarnMultiManager::requiredPlayerstoStart = riders + 1;
@@ -239,6 +238,11 @@ void RaceRoomFlow::onRoomFull(bool ok) {
 void RaceRoomFlow::sendOwnLook() {
     TarnMultiManager* manager = TarnMultiManager::mee;
     if (!manager) return;
+    // Joining: the others start their ready and rider tables afresh ("J") before they hear
+    // this rider's look. Messages from one sender keep their order, and no one goes to the
+    // race before every look is in, so no "J" can empty a table the race already filled.
+    manager->controlMessage = 'J';
+    manager->sendControlMessage();
     manager->sendToAll("oppchar_" + ownLook());
     manager->addCharName(manager->ownId(), ownLook());
 }

@@ -5,7 +5,9 @@
 
 #include "game/run_choice.h"
 #include "platform/core/log.h"
+#include "race/aiplayer.h"
 #include "race/gpgs_multiplayer_event_listener.h"
+#include "race/race_room_flow.h"
 #include "race/race_text.h"
 #include "race/realtime_multiplayer.h"
 #include "runner/loopingtrack.h"
@@ -42,18 +44,51 @@ void TarnMultiManager::subscribe() {
 void TarnMultiManager::update() {
     subscribe();
     flushOutgoing();
+    watchForSilentPeers();
+}
+
+void TarnMultiManager::watchForSilentPeers() {
+    if (MyGameState != GameState::Playing || releasedAt_ < 0 || RaceBridge::isAIActivated) return;
+    const std::string me = ownId();
+    const double now = time().time;
+    for (const auto& [id, rider] : allPlayersDict) {
+        if (id == me || RaceRoomFlow::isComputerId(id)) continue;
+        const auto heard = lastHeard_.find(id);
+        const double last =
+            heard == lastHeard_.end() ? releasedAt_ : std::max(heard->second, releasedAt_);
+        if (now - last < kPeerSilence) continue;
+        log().write("race: nothing from " + RaceText::forLog(id) + " for " +
+                    std::to_string(static_cast<int>(kPeerSilence)) +
+                    " s; the race ends as a lost connection");
+        RealtimeMultiplayer::leaveRoom();
+        if (PopupManager::mee) {
+            PopupManager::mee->onConnectionFailed(true);
+        } else {
+            resetMatch();
+        }
+        return;
+    }
+}
+
+void TarnMultiManager::sendControlMessage() {
+    if (controlMessage == 0) return;
+    const char byte = static_cast<char>(controlMessage);
+    controlMessage = 0;
+    sendToAll(std::string_view(&byte, 1));
 }
 
 void TarnMultiManager::flushOutgoing() {
-    if (controlMessage != 0) {
-        const char byte = static_cast<char>(controlMessage);
-        controlMessage = 0;
-        sendToAll(std::string_view(&byte, 1));
-    }
+    sendControlMessage();
     if (outgoingMessage.empty()) return;
     // A position sync is out of date by the next one: losing it costs nothing, and waiting
     // for a lost one to be sent again would only deliver an older position.
     const bool reliable = outgoingMessage.rfind("sync_", 0) != 0;
+    // A sync also says how long it takes to reach the server, so its reader can tell how old
+    // it is when it comes (that and the reader's own link).
+    if (!reliable) {
+        if (RaceBridge* bridge = RaceBridge::current())
+            outgoingMessage += "_" + std::to_string(bridge->linkDelayMillis());
+    }
     sendToAll(outgoingMessage, reliable);
     outgoingMessage.clear();
 }
@@ -89,6 +124,8 @@ void TarnMultiManager::resetMatch() {
     allRanks.clear();
     allPlayersDict.clear();
     finishTimes.clear();
+    haltPositions.clear();
+    lastHeard_.clear();
     releasedAt_ = -1;
     levelNoMulti = 0;
     currentThemename = "0";
@@ -99,7 +136,8 @@ void TarnMultiManager::resetMatch() {
 void TarnMultiManager::goToRace() {
     isInRankingPage = false;
     finishTimes.clear();
-    largestCorrection = totalCorrection = 0;
+    haltPositions.clear();
+    largestCorrection = totalCorrection = largestDrawnError = 0;
     syncsApplied = messagesDropped = 0;
     MyGameState = GameState::Playing;
     RunChoice::Ismultiplayer = true;
@@ -141,6 +179,8 @@ void TarnMultiManager::clearMatchTables() {
     finishedPlayers.clear();
     finishPositions.clear();
     allPlayersDict.clear();
+    finishTimes.clear();
+    haltPositions.clear();
 }
 
 bool TarnMultiManager::checkIsAllReady() const {
@@ -175,6 +215,18 @@ void TarnMultiManager::onFinishNotification(const std::string& id, std::string_v
     MyGameState = GameState::Finished;
     gameReady = false;
     stopEveryRider(true);
+    reportOwnHalt();
+}
+
+void TarnMultiManager::reportOwnHalt() {
+    const std::string me = ownId();
+    if (finishedPlayers.contains(me) || haltPositions.contains(me)) return;
+    const auto at = riderPosition(me);
+    if (!at) return;
+    // Kept as the others read it, so every game weighs the same number.
+    const std::string text = RaceText::formatVector(*at);
+    haltPositions[me] = RaceText::parseVector(text).value_or(*at);
+    sendToAll("halt_" + text);
 }
 
 float TarnMultiManager::finishDistance(const std::string& id) const {
@@ -198,14 +250,16 @@ void TarnMultiManager::finishLocalRace() {
     const std::string me = ownId();
     if (finishedPlayers.contains(me)) return;
     const glm::vec3 at = riderPosition(me).value_or(glm::vec3(0.0f));
-    finishedPlayers.insert(me);
-    finishPositions[me] = at;
-    finishTimes[me] = raceTime();
     // The race time rides along as a further field: two riders crossing on nearly the same
     // frame each hear of the other's finish after their own, and both must crown the same one.
+    // Each game keeps the time and position as the message carries them, to the hundredth.
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", static_cast<double>(raceTime()));
-    sendToAll("end_" + RaceText::formatVector(at) + "_" + time);
+    const std::string where = RaceText::formatVector(at);
+    finishedPlayers.insert(me);
+    finishPositions[me] = RaceText::parseVector(where).value_or(at);
+    finishTimes[me] = RaceText::parseNumber(time).value_or(raceTime());
+    sendToAll("end_" + where + "_" + time);
 }
 
 void TarnMultiManager::computerFinished(const std::string& id) {
@@ -244,6 +298,7 @@ void TarnMultiManager::registerRider(const std::string& id, BasePlayerForMulti& 
 
 void TarnMultiManager::onRidersReleased() {
     releasedAt_ = time().time;
+    lastHeard_.clear();
 }
 
 float TarnMultiManager::raceTime() const {
@@ -269,6 +324,8 @@ std::vector<RacePlace> TarnMultiManager::places() const {
         RacePlace p{id, 0, finishedPlayers.contains(id), 0};
         if (p.finished) {
             p.distance = finishDistance(id);
+        } else if (const auto halt = haltPositions.find(id); halt != haltPositions.end()) {
+            p.distance = halt->second.z;
         } else if (rider) {
             p.distance = rider->transform().position().z;
         }
@@ -289,6 +346,16 @@ std::vector<RacePlace> TarnMultiManager::places() const {
     return list;
 }
 
+bool TarnMultiManager::placesSettled() const {
+    const std::string me = ownId();
+    for (const auto& [id, rider] : allPlayersDict) {
+        // A computer rider's race is decided here, where it rides.
+        if (id == me || RaceRoomFlow::isComputerId(id)) continue;
+        if (!finishedPlayers.contains(id) && !haltPositions.contains(id)) return false;
+    }
+    return true;
+}
+
 void TarnMultiManager::announcePlaces(const std::vector<RacePlace>& placed) {
     const std::string me = ownId();
     const Loopingtrack* track = Loopingtrack::Mee;
@@ -302,6 +369,21 @@ void TarnMultiManager::announcePlaces(const std::vector<RacePlace>& placed) {
         if (rider && track && slot < track->rankspos.size() && track->rankspos[slot])
             rider->transform().setPosition(track->rankspos[slot]->transform().position() +
                                            glm::vec3(0, 1, 0));
+    }
+}
+
+void TarnMultiManager::noteNetworkFigures(RaceRecord& record) const {
+    record.largestCorrection = largestCorrection;
+    record.syncs = syncsApplied;
+    record.meanCorrection =
+        syncsApplied > 0 ? totalCorrection / static_cast<float>(syncsApplied) : 0.0f;
+    record.largestDrawnError = largestDrawnError;
+    record.dropped = messagesDropped;
+    record.largestCorrectionStep = 0;
+    for (const auto& [id, rider] : allPlayersDict) {
+        if (const auto* remote = dynamic_cast<const AIplayer*>(rider.get()))
+            record.largestCorrectionStep =
+                std::max(record.largestCorrectionStep, remote->largestCorrectionStep());
     }
 }
 

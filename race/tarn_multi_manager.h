@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/tracked.h"
 #include "race/popup_manager.h"
+#include "race/race_record.h"
 #include "runner/base_player_for_multi.h"
 
 namespace lr {
@@ -55,6 +56,12 @@ public:
     /// A race never waits for fewer or more than a room can hold.
     static constexpr int kFewestPlayers = 2;
     static constexpr int kMostPlayers = 8;
+    /// A racing participant not heard from for this long (seconds of game time; its syncs
+    /// come every second) is gone: the race ends by the failure path. A shorter cut in the
+    /// link heals, the reliable messages it held back arriving late.
+    static constexpr float kPeerSilence = 5.0f;
+    /// A sync's speed at or above this is not a rider's (a booster doubles 45).
+    static constexpr float kFastestSync = 200.0f;
 
     /// requiredPlayerstoStart as it was when the manager was made: a quick race lowers it.
     int savedRequiredPlayers = 4;
@@ -74,11 +81,20 @@ public:
     /// A one-byte control message to send next ("J"); 0 when none.
     std::uint8_t controlMessage = 0;
 
-    /// Seconds of race time (from the riders' release) at which each finisher finished: the
-    /// earlier finish wins when two riders cross on nearly the same frame.
+    /// Seconds of race time (from the riders' release in the finisher's own game) at which
+    /// each finisher finished, as its finish message carries them (to the hundredth): the
+    /// earlier finish wins when two riders cross within the time a message takes, and every
+    /// game compares the same numbers.
     std::map<std::string, float> finishTimes;
+    /// Where each rider stood when another's finish ended its race, as the rider's own game
+    /// reported it ("halt_"): the places behind the finishers are decided on these, the same
+    /// in every game, instead of on syncs up to a second old.
+    std::map<std::string, glm::vec3> haltPositions;
     /// The largest distance a remote rider's sync moved it, for measuring the network's lag.
     float largestCorrection = 0;
+    /// The largest distance, at a sync, between where a remote rider was drawn and where the
+    /// sync (brought up to now by the rider's speed) says it is.
+    float largestDrawnError = 0;
     float totalCorrection = 0;
     int syncsApplied = 0;
     int messagesDropped = 0;
@@ -133,19 +149,29 @@ public:
     /// Seconds since the riders were let go (0 before).
     float raceTime() const;
     /// The places as this game knows them: finishers by their finish time, then the rest by
-    /// how far they got; ties by participant id.
+    /// how far they got (as each reported it where it did); ties by participant id.
     std::vector<RacePlace> places() const;
+    /// Every rider of the race has said how its race ended (its finish or where it halted),
+    /// so places() is the same in every game.
+    bool placesSettled() const;
     /// Tells the others the own place (from `placed`, what places() gave), and stands each
     /// rider on its podium point.
     void announcePlaces(const std::vector<RacePlace>& placed);
+    /// Writes how the network treated the race (corrections, drawn error, dropped messages)
+    /// into `record`.
+    void noteNetworkFigures(RaceRecord& record) const;
     /// Where the rider of `id` stands (its z is its distance along the course).
     std::optional<glm::vec3> riderPosition(const std::string& id) const;
 
+    /// Sends the queued control byte ("J") now, ahead of whatever is sent next.
+    void sendControlMessage();
     /// Sends `text` to every other participant; reliably unless said otherwise.
     void sendToAll(std::string_view text, bool reliable = true);
 
 private:
     void stopEveryRider(bool atFinish);
+    /// Ends the race by the failure path once a remote rider went silent for kPeerSilence.
+    void watchForSilentPeers();
     void flushOutgoing();
     void subscribe();
     void drop(const std::string& id, std::string_view reason);
@@ -157,12 +183,18 @@ private:
     bool onJoin();
     bool onReady(const std::string& id, std::uint8_t first);
     bool onSync(const std::string& id);
+    void applySync(BasePlayerForMulti& rider, glm::vec3 position, int lane);
     bool onEnd(const std::string& id);
     bool onRank(const std::string& id);
+    bool onHalt(const std::string& id);
+    /// The local rider was stopped by another's finish: the others hear where it stands.
+    void reportOwnHalt();
 
     int messageToken_ = 0;
     bool subscribed_ = false;
     double releasedAt_ = -1;
+    /// Game time of the last message from each participant.
+    std::map<std::string, double> lastHeard_;
 };
 
 }  // namespace lr

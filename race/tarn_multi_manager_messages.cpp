@@ -2,6 +2,8 @@
 // guarded so that a message lacking what its step reads changes nothing and leaves a log line.
 #include <string>
 
+#include "race/aiplayer.h"
+#include "race/race_bridge.h"
 #include "race/race_text.h"
 #include "race/tarn_multi_manager.h"
 #include "runner/loopingtrack.h"
@@ -18,6 +20,7 @@ bool contains(const std::string& text, std::string_view marker) {
 
 void TarnMultiManager::onRealTimeMessage(const std::string& id,
                                          const std::vector<std::uint8_t>& bytes) {
+    lastHeard_[id] = time().time;
     if (MyGameState == GameState::Playing) dispatchRiderMove(id, bytes);
     lastMessageText.assign(bytes.begin(), bytes.end());
     log().write("Orlin got MSG=" + RaceText::forLog(lastMessageText));
@@ -36,6 +39,8 @@ void TarnMultiManager::onRealTimeMessage(const std::string& id,
         onEnd(id);
     } else if (contains(lastMessageText, "rank_")) {
         onRank(id);
+    } else if (lastMessageText.starts_with("halt_")) {
+        onHalt(id);
     }
     // Anything else, "pos_" included, is not for this game.
 }
@@ -133,13 +138,39 @@ bool TarnMultiManager::onSync(const std::string& id) {
     } else if (!lane || *lane < 0 || *lane > 2) {
         drop(id, "the sync's lane is not 0, 1 or 2");
     } else {
-        const float moved = rider->syncTo(*position, *lane);
-        largestCorrection = std::max(largestCorrection, moved);
-        totalCorrection += moved;
-        ++syncsApplied;
+        applySync(*rider, *position, *lane);
         log().write("tarntm got sync opponent.currentIndex=" + std::to_string(*lane));
     }
     return true;
+}
+
+// Our syncs carry two further fields: the rider's speed and the milliseconds the sync took to
+// reach the server. The rider is put where it is now, by that speed over the sync's age, and
+// runs on at it; a sync without them puts it where the sync says.
+void TarnMultiManager::applySync(BasePlayerForMulti& rider, glm::vec3 position, int lane) {
+    const auto field = [this](std::size_t i) {
+        return lastMessageParts.size() > i ? RaceText::parseNumber(lastMessageParts[i])
+                                           : std::nullopt;
+    };
+    auto* remote = dynamic_cast<AIplayer*>(&rider);
+    const std::optional<float> speed = field(3);
+    const std::optional<float> senderDelay = field(4);
+    float ageSeconds = 0;
+    if (senderDelay && *senderDelay >= 0 && *senderDelay < kPeerSilence * 1000) {
+        const RaceBridge* bridge = RaceBridge::current();
+        ageSeconds =
+            (*senderDelay + static_cast<float>(bridge ? bridge->linkDelayMillis() : 0)) / 1000.0f;
+    }
+    const bool speedKnown = speed && *speed >= 0 && *speed < kFastestSync;
+    if (speedKnown) position.z += *speed * ageSeconds;
+    // How far the rider as drawn is from where it really is, before the sync puts it right.
+    const glm::vec3 drawn = remote ? remote->drawnPosition() : rider.transform().position();
+    largestDrawnError = std::max(largestDrawnError, glm::length(drawn - position));
+    const float moved = rider.syncTo(position, lane);
+    if (remote && speedKnown && !remote->Isstop) remote->speed = *speed;
+    largestCorrection = std::max(largestCorrection, moved);
+    totalCorrection += moved;
+    ++syncsApplied;
 }
 
 bool TarnMultiManager::onEnd(const std::string& id) {
@@ -182,6 +213,24 @@ bool TarnMultiManager::onRank(const std::string& id) {
         if (point)
             rider->transform().setPosition(point->transform().position() + glm::vec3(0, 1, 0));
         allRanks[id] = *place;
+    }
+    return true;
+}
+
+}  // namespace lr
+
+namespace lr {
+
+bool TarnMultiManager::onHalt(const std::string& id) {
+    lastMessageParts = RaceText::split(lastMessageText);
+    const auto position =
+        lastMessageParts.size() >= 2 ? RaceText::parseVector(lastMessageParts[1]) : std::nullopt;
+    if (!position) {
+        drop(id, "a halt needs the rider's position as a vector text");
+    } else if (!riderOf(id)) {
+        drop(id, "a halt from a participant with no rider in the race");
+    } else if (!finishedPlayers.contains(id)) {
+        haltPositions.try_emplace(id, *position);
     }
     return true;
 }

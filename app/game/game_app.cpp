@@ -513,7 +513,8 @@ void GameApp::printSummary() {
                            {"completed", missions.completed},
                            {"coins_paid", missions.coinsPaid}};
     }
-    if (const RaceRecord& race = RaceRecord::last(); race.ran) {
+    const RaceRecord& race = RaceRecord::last();
+    if (race.ran) {
         nlohmann::ordered_json riders = nlohmann::ordered_json::array();
         for (const RaceRecord::Rider& r : race.riders) {
             riders.push_back({{"name", r.name},
@@ -527,11 +528,16 @@ void GameApp::printSummary() {
                         {"winner", race.winner},
                         {"largest_correction", race.largestCorrection},
                         {"mean_correction", race.meanCorrection},
+                        {"max_correction_step", race.largestCorrectionStep},
+                        {"max_drawn_error", race.largestDrawnError},
                         {"syncs", race.syncs},
                         {"dropped_messages", race.dropped},
                         {"computer_falls", race.computerCrashes}};
-    } else if (RaceRecord::last().connectionLost) {
-        line["race"] = {{"connection_lost", true}};
+    } else if (race.connectionLost) {
+        line["race"] = {{"connection_lost", true},
+                        {"max_correction_step", race.largestCorrectionStep},
+                        {"max_drawn_error", race.largestDrawnError},
+                        {"syncs", race.syncs}};
     }
     if (const LevelRunRecord& level = LevelRunRecord::last(); level.ridden) {
         line["level"] = {

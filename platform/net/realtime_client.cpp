@@ -96,7 +96,10 @@ void RealtimeClient::work(std::string host, std::uint16_t port, std::string disp
     enet_peer_ping_interval(peer, timing_.pingInterval);
     bool up = false;
     while (!stop_) {
-        if (up) sendQueued(peer);
+        if (up) {
+            sendQueued(peer);
+            roundTrip_ = peer->roundTripTime;
+        }
         ENetEvent event;
         int got = enet_host_service(client.get(), &event, kServiceMillis);
         while (got > 0) {

@@ -66,6 +66,8 @@ public:
     std::vector<RealtimeEvent> poll();
     /// Connected now (between Connected and ConnectionFailed or disconnect()).
     bool connected() const { return connected_; }
+    /// The link's smoothed round trip to the server, in milliseconds (0 before connecting).
+    std::uint32_t roundTripMillis() const { return roundTrip_; }
 
 private:
     struct Outgoing {
@@ -85,6 +87,7 @@ private:
     std::thread worker_;
     std::atomic<bool> stop_ = false;
     std::atomic<bool> connected_ = false;
+    std::atomic<std::uint32_t> roundTrip_ = 0;
 };
 
 }  // namespace lr

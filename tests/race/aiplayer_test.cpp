@@ -90,13 +90,28 @@ TEST_F(AIplayerTest, ARemoteRiderThatCrashesLiesUntilItsPlayersNextSync) {
     EXPECT_GT(ai.transform().position().z, 140.0f);
 }
 
-TEST_F(AIplayerTest, ASyncMovesTheBodyAtOnceAndTheModelWithinAFifthOfASecond) {
-    AIplayer& ai = racing("p2");
-    const glm::vec3 to = ai.transform().position() + glm::vec3(0, 0, 6);
-    ai.syncTo(to, 1);
-    EXPECT_NEAR(glm::length(ai.modelLag()), 6.0f, 0.01f) << "the model jumped with the body";
-    frames(12);
-    EXPECT_LT(glm::length(ai.modelLag()), 6.0f * 0.06f);
+TEST_F(AIplayerTest, ASyncMovesTheBodyAtOnceAndTheModelGlidesAfterItAUnitAFrameAtMost) {
+    // A small correction is in within a fifth of a second; a large one takes longer.
+    const struct {
+        float ahead;
+        int frames;
+    } cases[] = {{6, 12}, {40, 60}};
+    for (const auto& c : cases) {
+        AIplayer& ai =
+            racing("p" + std::to_string(static_cast<int>(c.ahead)), {0, 2.2f, 20 * c.ahead});
+        const glm::vec3 to = ai.transform().position() + glm::vec3(0, 0, c.ahead);
+        ai.syncTo(to, 1);
+        EXPECT_NEAR(glm::length(ai.modelLag()), c.ahead, 0.01f) << "the model jumped";
+        float largest = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            const glm::vec3 lag = ai.modelLag();
+            frames(1);
+            largest = std::max(largest, glm::length(ai.modelLag() - lag));
+        }
+        EXPECT_LE(largest, AIplayer::kMostCorrectionStep + 1e-4f) << c.ahead;
+        EXPECT_NEAR(ai.largestCorrectionStep(), largest, 1e-4f) << c.ahead;
+        EXPECT_LT(glm::length(ai.modelLag()), 0.4f) << c.ahead;
+    }
 }
 
 }  // namespace

@@ -96,5 +96,61 @@ TEST_F(MatchManager, TheLocalFinishStopsEveryRiderAndCrownsTheEarlierOfTwoCloseF
     EXPECT_EQ(places[1].participantId, manager->ownId());
 }
 
+TEST_F(MatchManager, EveryGameWeighsTheFinishesAndHaltsAsTheirMessagesCarryThem) {
+    opponent(manager->ownId(), {0, 2.2f, 5});
+    opponent("p2", {0, 2.2f, 900});
+    opponent("p3", {0, 2.2f, 100});
+    opponent("p4", {0, 2.2f, 50});
+    MatchState::MyGameState = GameState::Playing;
+    manager->onRidersReleased();
+    // A race time between hundredths: the message rounds it, and this game must keep the
+    // rounded time too, or a rider sending the same time is behind here and ahead there.
+    seconds(1.0 / 3);
+    char sent[16];
+    std::snprintf(sent, sizeof sent, "%.2f", static_cast<double>(manager->raceTime()));
+    ASSERT_NE(std::stof(sent), manager->raceTime());
+    manager->finishLocalRace();
+    manager->onRealTimeMessage("p2", bytes("end_(0.00, 1.00, 2600.00)_" + std::string(sent)));
+    // The riders behind say where their race ended; this game's view of them (p2 stale at
+    // 900, p3 at 100) does not count, and the page waits until every one has said.
+    manager->onRealTimeMessage("p3", bytes("halt_(0.00, 1.00, 700.00)"));
+    EXPECT_FALSE(manager->placesSettled()) << "p4 has not said";
+    manager->onRealTimeMessage("p4", bytes("halt_(0.00, 1.00, 650.00)"));
+    manager->onRealTimeMessage("p4", bytes("halt_(0.00, 1.00, 9999.00)"));
+    EXPECT_TRUE(manager->placesSettled());
+    std::vector<std::string> order;
+    for (const RacePlace& p : manager->places()) order.push_back(p.participantId);
+    // The same time: the tie goes by participant id, as it does in every game.
+    const std::vector<std::string> expected = {std::min(manager->ownId(), std::string("p2")),
+                                               std::max(manager->ownId(), std::string("p2")), "p3",
+                                               "p4"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(MatchManager, AnotherFinishEndsTheRaceAndThisRiderSaysWhereItHalted) {
+    AIplayer& me = opponent(manager->ownId(), {0, 2.2f, 340});
+    opponent("p2");
+    MatchState::MyGameState = GameState::Playing;
+    manager->onRealTimeMessage("p2", bytes("end_(0.00, 1.00, 2600.00)_70.00"));
+    ASSERT_TRUE(manager->haltPositions.contains(manager->ownId()));
+    EXPECT_NEAR(manager->haltPositions.at(manager->ownId()).z, me.transform().position().z, 0.01f);
+    EXPECT_TRUE(manager->placesSettled());
+}
+
+TEST_F(MatchManager, ARiderSilentForFiveSecondsEndsTheRaceByTheFailurePath) {
+    opponent(manager->ownId());
+    opponent("p2");
+    MatchState::MyGameState = GameState::Playing;
+    manager->onRidersReleased();
+    seconds(4);
+    manager->onRealTimeMessage("p2", bytes("2"));
+    seconds(4.5);
+    EXPECT_EQ(MatchState::MyGameState, GameState::Playing) << "gone though heard 4.5 s ago";
+    seconds(1);
+    EXPECT_EQ(MatchState::MyGameState, GameState::SettingUp);
+    EXPECT_TRUE(popups->connectionFailPop->activeSelf());
+    EXPECT_EQ(logged("race: nothing from p2 for 5 s"), 1);
+}
+
 }  // namespace
 }  // namespace lr::test

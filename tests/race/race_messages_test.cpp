@@ -82,6 +82,12 @@ TEST_F(RaceMessages, EachKindDoesWhatItSays) {
     EXPECT_EQ(rider.Index, 2) << "the lane would be undone by the rider's next frame";
     EXPECT_NEAR(manager->largestCorrection, glm::length(glm::vec3(6.2f, 2.2f, 180.5f) - before),
                 1e-3f);
+    // Our syncs also carry the rider's speed and the milliseconds they took to the server: the
+    // rider is put where it is by now and runs on at that speed.
+    manager->onRealTimeMessage("p2", bytes("sync_(6.20, 2.20, 300.00)_2_90.00_100"));
+    EXPECT_NEAR(rider.transform().position().z, 309.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(rider.speed, 90.0f);
+    EXPECT_GT(manager->largestDrawnError, 100.0f) << "drawn near 180, really at 309";
 
     // A move byte while playing moves the sender's rider.
     manager->onRealTimeMessage("p2", bytes("1"));
@@ -133,6 +139,8 @@ TEST_F(RaceMessages, AMalformedMessageIsDroppedWithALineAndChangesNothing) {
         "oppchar_Rio_three",
         "oppchar_Rio_3_99",  // more riders than a room holds
         "oppchar_Rio_3_0",
+        "halt_",
+        "halt_(1.00, 2.00)",
     };
     for (const char* text : cases) {
         const Snapshot before = Snapshot::of(*manager, rider);
@@ -146,13 +154,13 @@ TEST_F(RaceMessages, AMalformedMessageIsDroppedWithALineAndChangesNothing) {
 
 TEST_F(RaceMessages, AMessageFromSomeoneWithNoRiderIsDropped) {
     playing(true);
-    for (const char* text :
-         {"2", "sync_(6.20, 2.20, 180.00)_1", "rank_1", "end_(0.00, 0.00, 1.00)"}) {
+    for (const char* text : {"2", "sync_(6.20, 2.20, 180.00)_1", "rank_1", "end_(0.00, 0.00, 1.00)",
+                             "halt_(0.00, 0.00, 1.00)"}) {
         const Snapshot before = Snapshot::of(*manager, rider);
         manager->onRealTimeMessage("stranger", bytes(text));
         EXPECT_TRUE(Snapshot::of(*manager, rider) == before) << text;
     }
-    EXPECT_EQ(logged("race message from stranger dropped"), 4);
+    EXPECT_EQ(logged("race message from stranger dropped"), 5);
     EXPECT_EQ(MatchState::MyGameState, GameState::Playing) << "a stranger ended the race";
 }
 

@@ -65,9 +65,9 @@ std::map<std::string, int> placesIn(const nlohmann::json& summary) {
 // The race runs on the real clock (the other game does): about 80 s from the match.
 constexpr double kRaceSeconds = 100;
 
-// Off until mended: in a clean-clone CI run (other tests beside it) each game put itself first,
-// having finished at 984 and 983 within the same moment; the places must agree.
-TEST(RaceEndToEnd, DISABLED_TwoGamesRaceOneCourseAndAgreeOnThePlaces) {
+// Both autopilots may cross the finish within the time a message takes (984 and 983 once):
+// each game must still crown the same one and agree on every place.
+TEST(RaceEndToEnd, TwoGamesRaceOneCourseAndAgreeOnThePlaces) {
     raceserver::ServerRunner server;
     Folder dir;
     const std::vector<std::string> quick = {"--race", "quick", "--race-server",
@@ -106,10 +106,9 @@ TEST(RaceEndToEnd, OnePlayerAgainstThreeComputerRidersNeedsNoServer) {
     EXPECT_EQ(s["scenes"].back(), "TGame");
 }
 
-// Off until mended: now and then one game's summary counts one coin more than it banked when
-// the connection goes (42 against 41), so a coin taken at the failure can be lost.
-TEST(RaceEndToEnd,
-     DISABLED_ALostConnectionMidRaceShowsTheFailureAndGoesBackToTheLobbyKeepingTheCoins) {
+// A coin the rider rolls into in the frame the connection goes is one the summary would count
+// and the store never bank (42 against 41 once): the counts must agree.
+TEST(RaceEndToEnd, ALostConnectionMidRaceShowsTheFailureAndGoesBackToTheLobbyKeepingTheCoins) {
     auto server = std::make_unique<raceserver::ServerRunner>();
     Folder dir;
     const std::vector<std::string> quick = {"--race", "quick", "--race-server",

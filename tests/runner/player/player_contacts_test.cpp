@@ -292,8 +292,8 @@ TEST_F(RunTest, RaceRiderStopsAtTheEndOnceAndReportsItsPlace) {
     EXPECT_TRUE(p.Isstop) << "a race's rider waits for the countdown";
     p.Isstop = false;  // as the countdown lets it go
     runFor(1.5);
-    // "sync_" + the position with two decimals + "_" + the lane.
-    const std::regex sync(R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1)");
+    // "sync_" + the position with two decimals + "_" + the lane + "_" + the speed.
+    const std::regex sync(R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1_\d+\.\d\d)");
     EXPECT_TRUE(std::regex_match(MatchState::outgoingMessage, sync)) << MatchState::outgoingMessage;
 
     touch(p, trigger("TheEnd", "Untagged", {100, 1, 0}));
