@@ -2,7 +2,8 @@
 // headless on the virtual clock, the autopilot riding the player's rider (a player who rides
 // cleanly), for each difficulty and a run of seeds. Prints, per difficulty, how often the
 // player won, its mean place, and how far the computer riders got and how often they fell.
-// Usage: bench_computer_riders [seeds per difficulty, default 8]
+// Usage: bench_computer_riders [seeds per difficulty, default 8] [folder to keep each race's
+// log in, as DIFFICULTY-SEED/lanerider.log]
 #include <stdlib.h>
 
 #include <cstdio>
@@ -23,7 +24,8 @@ struct Figures {
     double computerDistance = 0;
 };
 
-void raceOnce(lr::RaceDifficulty difficulty, std::uint64_t seed, Figures& f) {
+void raceOnce(lr::RaceDifficulty difficulty, std::uint64_t seed, Figures& f, const fs::path& keepIn,
+              const char* name) {
     std::string pattern = (fs::temp_directory_path() / "lr-bench-race-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     const fs::path dir = pattern;
@@ -56,6 +58,12 @@ void raceOnce(lr::RaceDifficulty difficulty, std::uint64_t seed, Figures& f) {
         f.computerCrashes += r.computerCrashes;
     }
     std::error_code ec;
+    if (!keepIn.empty()) {
+        const fs::path kept = keepIn / (std::string(name) + "-" + std::to_string(seed));
+        fs::create_directories(kept, ec);
+        fs::copy_file(dir / "lanerider.log", kept / "lanerider.log",
+                      fs::copy_options::overwrite_existing, ec);
+    }
     fs::remove_all(dir, ec);
 }
 
@@ -63,6 +71,7 @@ void raceOnce(lr::RaceDifficulty difficulty, std::uint64_t seed, Figures& f) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 8;
+    const fs::path keepIn = argc > 2 ? fs::path(argv[2]) : fs::path();
     const std::pair<lr::RaceDifficulty, const char*> levels[] = {
         {lr::RaceDifficulty::Easy, "easy"},
         {lr::RaceDifficulty::Normal, "normal"},
@@ -70,7 +79,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& [difficulty, name] : levels) {
         Figures f;
-        for (int s = 1; s <= seeds; ++s) raceOnce(difficulty, static_cast<std::uint64_t>(s), f);
+        for (int s = 1; s <= seeds; ++s)
+            raceOnce(difficulty, static_cast<std::uint64_t>(s), f, keepIn, name);
         if (f.races == 0) {
             std::printf("%-6s no race finished\n", name);
             continue;
