@@ -341,6 +341,7 @@ void AIplayer::onTriggerEnter(Collider& collider) {
         Isjumperon = Isbooster = true;
         applyCollisionRules();
         if (Rigidbody* b = body()) b->setUseGravity(false);
+        push(kRampPush);
         invoke("Makejumperfalse", kRampSeconds);
     }
 }

@@ -48,6 +48,9 @@ public:
     static constexpr float kJumpGravity = -50.0f;
     /// A ramp lifts the rider for this long, as it lifts the player's rider.
     static constexpr float kRampSeconds = 0.75f;
+    /// The ramp's push up as it launches the rider, as the player's rider gets on its first
+    /// frame of flight: without it the flight's slow rise reaches a platform's face first.
+    static constexpr float kRampPush = 1100.0f;
     /// How fast the drawn model catches up with a body a sync moved: 1/e in 1/15 s, so it
     /// is there (within 5 %) after 0.2 s.
     static constexpr float kModelCatchUp = 15.0f;

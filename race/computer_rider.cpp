@@ -32,9 +32,10 @@ void ComputerRider::update() {
     }
     if (now < lookAgainAt_) return;
     // A rider that knows it is slow looks a little further ahead: half the way it rolls while
-    // it reacts. The rest is what makes a slow rider late.
+    // it reacts, and the time its slower lane blend takes over the player's, which the track
+    // reader's margins are made for. The rest is what makes a slow rider late.
     glm::vec3 seenFrom = rider->transform().position();
-    seenFrom.z += rider->speed * skill.reactionSeconds * 0.5f;
+    seenFrom.z += rider->speed * (skill.reactionSeconds * 0.5f + kSlowerLaneSeconds);
     const TrackReader::Move move = reader_.decide(RiderView{
         seenFrom, rider->Index, rider->speed, rider->Isslide, rider->Isbooster, rider->Isjumperon});
     if (move == TrackReader::Move::None) {

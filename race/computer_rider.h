@@ -18,6 +18,9 @@ struct RiderSkill {
     float mistakeRate = 0.1f;
     /// How far ahead it reads the track, world units.
     float lookAhead = 200.0f;
+    /// How far in front of the line it starts, world units: riders of the same speed on the
+    /// same road otherwise finish within a frame of each other.
+    float startAhead = 0.0f;
 };
 
 enum class RaceDifficulty { Easy, Normal, Hard };
@@ -53,6 +56,10 @@ private:
     double homeAgainAt_ = 0;
     /// Seconds between drifts back home, and after a move it had to make.
     static constexpr double kHomeEvery = 2.0;
+    /// How much longer an opponent's lane change takes than the player's rider's (its lane
+    /// blend is 4 a second against 7.5: some 0.7 s against 0.4 s to be in the new lane), so
+    /// a move two lanes over to a ramp still meets the ramp.
+    static constexpr float kSlowerLaneSeconds = 0.3f;
 };
 
 }  // namespace lr

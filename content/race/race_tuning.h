@@ -7,16 +7,21 @@
 
 namespace lr::race_tuning {
 
+/// Units in front of the line a hard computer rider starts (see kHard).
+inline constexpr float kHardStartAhead = 4.0f;
+
 /// The computer riders' skills. At the race speed of 45 a lane change has to start some 37
 /// units before a block (the track reader's margin); a reaction time eats 45 units a second
 /// of that, and a missed move means a crash and a respawn at the last save point, which costs
 /// a few seconds. Easy reacts late and misses one move in four, so it falls every half
 /// minute or so and a new player, who falls now and then too, wins; hard sees as far as the
-/// autopilot, reacts in a tenth of a second and misses one in fifty, so a good player must
-/// ride cleanly to beat it.
+/// autopilot, reacts in a tenth of a second and misses one in fifty, and so rides as cleanly
+/// as a good player at the same speed on the same road: the two would cross the line within a
+/// frame. Hard starts a tenth of a second up the road (4 units), so a player who rides
+/// cleanly but takes no booster loses to it, and one who falls once loses by far.
 inline constexpr RiderSkill kEasy{0.45f, 0.25f, 170.0f};
 inline constexpr RiderSkill kNormal{0.25f, 0.10f, 200.0f};
-inline constexpr RiderSkill kHard{0.10f, 0.02f, 240.0f};
+inline constexpr RiderSkill kHard{0.10f, 0.02f, 240.0f, kHardStartAhead};
 
 inline constexpr RiderSkill skillFor(RaceDifficulty d) {
     return d == RaceDifficulty::Easy ? kEasy : d == RaceDifficulty::Hard ? kHard : kNormal;

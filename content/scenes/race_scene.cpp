@@ -179,16 +179,20 @@ void buildOpponents(Engine& engine, TarnMultiManager& manager) {
     std::size_t slot = 0;
     for (const auto& [id, look] : manager.allPlayersCharNamesDict) {
         if (id == me || slot >= tuning::kOpponentLayers.size()) continue;
-        const glm::vec3 at = run_tuning::kRiderStart + glm::vec3(tuning::kOpponentStartX[slot], 0,
-                                                                 -tuning::kOpponentStartBack[slot]);
+        const bool computer = RaceRoomFlow::isComputerId(id);
+        const RiderSkill skill = tuning::skillFor(RaceRoomFlow::difficulty);
+        const float ahead = computer ? skill.startAhead : 0.0f;
+        const glm::vec3 at =
+            run_tuning::kRiderStart +
+            glm::vec3(tuning::kOpponentStartX[slot], 0, ahead - tuning::kOpponentStartBack[slot]);
         AIplayer& ai = buildOpponent(engine, at, lookNumber(look), tuning::kOpponentLayers[slot]);
         ai.participantId = id;
         manager.registerRider(id, ai);
-        if (RaceRoomFlow::isComputerId(id)) {
+        if (computer) {
             ai.finishesHere = true;
             auto& driver = ai.gameObject().addComponent<ComputerRider>();
             driver.participantId = id;
-            driver.skill = tuning::skillFor(RaceRoomFlow::difficulty);
+            driver.skill = skill;
             driver.homeLane = tuning::kComputerHomeLanes[slot];
         }
         ++slot;
