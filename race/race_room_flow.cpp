@@ -42,6 +42,9 @@ void RaceRoomFlow::awake() {
     tokens_[0] = e.waitingRoomCompleted.add([this](bool ok) { onRoomFull(ok); });
     tokens_[1] = e.invitePlayersCompleted.add([this](bool ok) { onFriendsRoomOpen(ok); });
     tokens_[2] = e.authenticationCompleted.add([this](bool ok) { onSignedIn(ok); });
+    tokens_[3] = e.invitationReceived.add([this](const std::string& id) {
+        if (std::exchange(acceptNext_, false)) acceptInvitation(id);
+    });
     subscribed_ = true;
 }
 
@@ -51,6 +54,7 @@ void RaceRoomFlow::onDestroy() {
         e.waitingRoomCompleted.remove(tokens_[0]);
         e.invitePlayersCompleted.remove(tokens_[1]);
         e.authenticationCompleted.remove(tokens_[2]);
+        e.invitationReceived.remove(tokens_[3]);
     }
     if (mee == this) mee = nullptr;
 }
@@ -197,6 +201,22 @@ void RaceRoomFlow::joinFriendsRace(const std::string& code) {
     signIn();
 }
 
+void RaceRoomFlow::acceptInvitation(const std::string& invitationId) {
+    kind_ = Kind::Friends;
+    RaceBridge::isAIActivated = false;
+    codeToJoin_.clear();
+    // The room's own size is known once joined, as for a room joined by its code.
+    friendsRiders_ = 3;
+    TarnMultiManager::requiredPlayerstoStart = friendsRiders_;
+    RealtimeMultiplayer::joinRoomWithInvitation(invitationId);
+    joining_ = true;
+}
+
+void RaceRoomFlow::awaitInvitation() {
+    acceptNext_ = true;
+    openInbox();
+}
+
 void RaceRoomFlow::update() {
     if (!joining_) return;
     const auto room = RealtimeMultiplayer::getRoom();
@@ -216,6 +236,12 @@ void RaceRoomFlow::onFriendsRoomOpen(bool ok) {
         popups->waitingNote =
             "Room code " + (room ? room->code : std::string("?")) + " - tell your friends";
         popups->showPopup(popups->loadingscreen, false);
+    }
+    log().write("race: friends room " + (room ? room->code : std::string("?")) + " open for " +
+                std::to_string(friendsRiders_) + " riders");
+    if (!invitee_.empty()) {
+        if (RaceBridge* bridge = RaceBridge::current()) bridge->invitePlayer(invitee_);
+        invitee_.clear();
     }
     RealtimeMultiplayer::showWaitingRoom(friendsRiders_);
 }

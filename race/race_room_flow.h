@@ -40,6 +40,12 @@ public:
     void openInbox();
     /// Joins the friends room whose code the player typed.
     void joinFriendsRace(const std::string& code);
+    /// Once the friends room being opened is open, invites the online player `displayName`.
+    void inviteWhenOpen(const std::string& displayName) { invitee_ = displayName; }
+    /// Joins the friends race of invitation `invitationId` (one from the inbox).
+    void acceptInvitation(const std::string& invitationId);
+    /// Signs in and accepts the next invitation that comes.
+    void awaitInvitation();
     /// The kind of the race being gathered or ridden.
     Kind kind() const { return kind_; }
     /// The participant ids of computer riders start with this.
@@ -63,7 +69,9 @@ private:
     bool waitingForSignIn_ = false;
     bool joining_ = false;
     bool inboxAsked_ = false;
-    int tokens_[3] = {};
+    std::string invitee_;
+    bool acceptNext_ = false;
+    int tokens_[4] = {};
     bool subscribed_ = false;
 };
 

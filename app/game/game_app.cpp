@@ -338,7 +338,19 @@ void GameApp::startRace() {
     }
     MultiSetup::openAsLobby = true;
     engine_->loadSceneNow(TarnMultiManager::kGameModeScene);
-    flow->startQuickRace();
+    const std::string& race = *options_.race;
+    if (race == "quick") {
+        flow->startQuickRace();
+    } else if (race == "invitations") {
+        flow->awaitInvitation();
+    } else if (race.starts_with(kJoinPrefix)) {
+        flow->joinFriendsRace(race.substr(std::string_view(kJoinPrefix).size()));
+    } else {
+        // A room for the player and two friends, as the lobby's first friends button opens.
+        if (race.starts_with(kInvitePrefix))
+            flow->inviteWhenOpen(race.substr(std::string_view(kInvitePrefix).size()));
+        flow->startFriendsRace(3);
+    }
 }
 
 void GameApp::stepFrame(double seconds) {
@@ -410,7 +422,7 @@ int GameApp::runHeadless() {
     const auto frames = static_cast<long>(seconds / Engine::kVirtualFrame + 0.5);
     // A race with other programs keeps to the real clock's pace: the others' riders, their
     // syncs and the server's waits all run in real seconds.
-    const bool paced = options_.race && *options_.race == "quick";
+    const bool paced = options_.race && *options_.race != "ai";
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < frames; ++i) {
         stepFrame(Engine::kVirtualFrame);

@@ -1,9 +1,12 @@
 #include "app/game/game_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <type_traits>
 
 #include "lanerider_version.h"
@@ -16,9 +19,26 @@ constexpr const char* kUsage =
     "                 [--data-dir DIR] [--level-server URL] [--race-server HOST:PORT]\n"
     "                 [--screenshot FILE --at SECONDS] [--bench-frames N] [--summary]\n"
     "                 [--window WxH] [--config FILE] [--host-race] [--dev] [--level FILE]\n"
-    "                 [--analytics-url URL] [--race ai|quick] [--race-trace FILE]\n"
-    "                 [--version] [--help]\n"
+    "                 [--analytics-url URL] [--race-trace FILE] [--version] [--help]\n"
+    "                 [--race ai|quick|friends|invite:NAME|join:CODE|invitations]\n"
     "The flags are described in lanerider(6).\n";
+
+// What a friend's name or a room code may hold: letters, digits and (in a name) blanks.
+bool plainText(std::string_view text, bool blanks) {
+    if (text.empty() || text.size() > 16) return false;
+    return std::all_of(text.begin(), text.end(), [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || (blanks && c == ' ');
+    });
+}
+
+bool raceKindValid(std::string_view v) {
+    if (v == "ai" || v == "quick" || v == "friends" || v == "invitations") return true;
+    if (v.starts_with(kJoinPrefix))
+        return plainText(v.substr(std::string_view(kJoinPrefix).size()), false);
+    if (v.starts_with(kInvitePrefix))
+        return plainText(v.substr(std::string_view(kInvitePrefix).size()), true);
+    return false;
+}
 
 // Smaller than any phone held either way; larger than any screen made.
 constexpr int kSmallestWindowSide = 200;
@@ -208,12 +228,13 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
             }
             o.analyticsUrl = *v;
         } else if (flag == "--race") {
-            const std::string* v = value("ai or quick");
+            const std::string* v =
+                value("ai, quick, friends, invite:NAME, join:CODE or invitations");
             if (!v) return std::nullopt;
-            if (*v != "ai" && *v != "quick") {
+            if (!raceKindValid(*v)) {
                 error =
-                    "--race needs ai (computer riders) or quick (a quick race on the race "
-                    "server), not \"" +
+                    "--race needs ai (computer riders), quick (a quick race on the race "
+                    "server), friends, invite:NAME, join:CODE or invitations, not \"" +
                     *v + "\"";
                 return std::nullopt;
             }

@@ -37,11 +37,16 @@ struct GameOptions {
     std::filesystem::path config;
     /// A level text to ride in "LevelPlay" instead of starting at the splash.
     std::optional<std::filesystem::path> level;
-    /// "ai" (three computer riders, no server) or "quick" (a quick race on the race server).
+    /// "ai" (three computer riders, no server), "quick" (a quick race on the race server),
+    /// "friends" (a friends room for three; "invite:NAME" also invites NAME), "join:CODE"
+    /// (the friends room of that code) or "invitations" (the next invitation is accepted).
     std::optional<std::string> race;
     /// Where to write each race frame's rider positions with the machine's clock.
     std::optional<std::filesystem::path> raceTrace;
 };
+
+inline constexpr const char* kJoinPrefix = "join:";
+inline constexpr const char* kInvitePrefix = "invite:";
 
 /// Parses argv. On a bad flag it returns nothing and fills `error` with a line naming the
 /// flag and what was expected; `--help` and `--version` return nothing with an empty error and

@@ -67,6 +67,12 @@ TEST(GameOptions, RefusesFlagsThatWouldRunSomethingElseThanAsked) {
         {{"--seconds", "1000000.5"}, "not \"1000000.5\""},
         {{"--seconds", "-1"}, "not \"-1\""},
         {{"--screenshot", "a.png", "--at", "inf"}, "--at needs a game time"},
+        // A room code or a friend's name the race server could never know.
+        {{"--race", "join:"}, "--race needs ai"},
+        {{"--race", "join:AB CD"}, "not \"join:AB CD\""},
+        {{"--race", "invite:a_b"}, "not \"invite:a_b\""},
+        {{"--race", "invite:SeventeenLetters1"}, "--race needs"},
+        {{"--race", "friend"}, "--race needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "tests/app/game/game_process.h"
@@ -89,6 +91,58 @@ TEST(RaceEndToEnd, TwoGamesRaceOneCourseAndAgreeOnThePlaces) {
     EXPECT_TRUE(first["finished"].get<bool>());
     EXPECT_EQ(sa["race"]["dropped_messages"], 0);
     EXPECT_GT(sa["race"]["syncs"].get<int>(), 20) << "the riders' positions did not travel";
+}
+
+/// The first match of `pattern` in the log of the game in `dir`, once it is written (its
+/// first group); empty after `seconds` of real time.
+std::string waitForLog(const fs::path& dir, const std::regex& pattern, double seconds) {
+    std::string found;
+    raceserver::eventually(
+        [&] {
+            std::ifstream in(dir / "lanerider.log");
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            std::smatch m;
+            if (std::regex_search(text, m, pattern)) found = m[1];
+            return !found.empty();
+        },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }, seconds);
+    return found;
+}
+
+// Three friends: one opens a room and invites another by name, the third types the room's
+// code; all three ride the race and agree on it.
+TEST(RaceEndToEnd, FriendsMeetByInvitationAndByCodeAndRaceTogether) {
+    raceserver::ServerRunner server;
+    Folder dir;
+    const std::vector<std::string> at = {"--race-server",
+                                         "127.0.0.1:" + std::to_string(server.port())};
+    const auto with = [&](std::vector<std::string> race) {
+        race.insert(race.end(), at.begin(), at.end());
+        return race;
+    };
+    // Each game rides until its own time is up: the first started waits longest for the race.
+    GameProcess invited(raceArgs(dir, "c", with({"--race", "invitations"}), kRaceSeconds + 20, 7),
+                        dir.path, "c");
+    const std::string name =
+        waitForLog(dir.path / "c", std::regex("signed in as (\\w+) \\(participant"), 30);
+    ASSERT_FALSE(name.empty()) << "the invited game never signed in";
+    GameProcess host(raceArgs(dir, "a", with({"--race", "invite:" + name}), kRaceSeconds + 10, 5),
+                     dir.path, "a");
+    const std::string code = waitForLog(dir.path / "a", std::regex("friends room (\\w+) open"), 30);
+    ASSERT_FALSE(code.empty()) << "the friends room never opened";
+    GameProcess joiner(raceArgs(dir, "b", with({"--race", "join:" + code}), kRaceSeconds, 6),
+                       dir.path, "b");
+    std::vector<std::map<std::string, int>> seen;
+    for (GameProcess* game : {&host, &joiner, &invited}) {
+        ASSERT_EQ(game->wait(kRaceSeconds + 60), 0) << game->err();
+        const nlohmann::json s = summaryOf(*game);
+        ASSERT_TRUE(s.contains("race")) << game->out();
+        EXPECT_EQ(s["race"]["kind"], "friends");
+        EXPECT_EQ(s["race"]["riders"].size(), 3u) << game->out();
+        seen.push_back(placesIn(s));
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], seen[2]);
 }
 
 TEST(RaceEndToEnd, OnePlayerAgainstThreeComputerRidersNeedsNoServer) {
