@@ -264,16 +264,21 @@ void Player::Reportready() {
 }
 
 void Player::Syncposition() {
-    if (time().time - Lastsynctime <= syncSeconds || MatchState::MyGameState != GameState::Playing)
-        return;
+    if (time().time - Lastsynctime <= syncSeconds) return;
+    syncNow();
+}
+
+void Player::syncNow() {
+    if (MatchState::MyGameState != GameState::Playing) return;
     Lastsynctime = static_cast<float>(time().time);
     const glm::vec3 p = transform().position();
     // The speed rides along: the others keep the rider going at it until the next sync, so
-    // a booster's doubled speed does not show as a jump forward once a second.
+    // a booster's doubled speed does not show as a jump forward once a second, and a fallen
+    // rider (speed 0) does not ride on in their games.
     char text[112];
     std::snprintf(text, sizeof text, "sync_(%.2f, %.2f, %.2f)_%d_%.2f", static_cast<double>(p.x),
                   static_cast<double>(p.y), static_cast<double>(p.z), currentIndex,
-                  static_cast<double>(speed));
+                  static_cast<double>(Isstop ? 0.0f : speed));
     MatchState::outgoingMessage = text;
 }
 

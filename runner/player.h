@@ -184,6 +184,9 @@ private:
     void Reportready();
     void raceFall();
     void Syncposition();
+    /// Tells the others where the rider is and how fast it goes, whatever the last sync's time:
+    /// a fall and the ride on after it are news at once.
+    void syncNow();
     void collide(int layer, bool on);
     void applyCollisionRules();
     bool firstTouch(Collider& other);

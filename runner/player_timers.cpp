@@ -208,11 +208,13 @@ void Player::raceFall() {
     cancelInvoke("Revertback");
     setPose(kPoseCrash);
     RiderEvents::tell(events.fell);
+    syncNow();
     invoke("Racerespawn", kRaceFallSeconds);
 }
 
 void Player::Racerespawn() {
     ContinueAfterCrash(kRaceRespawnShield);
+    syncNow();
 }
 
 }  // namespace lr

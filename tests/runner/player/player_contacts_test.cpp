@@ -306,5 +306,21 @@ TEST_F(RunTest, RaceRiderStopsAtTheEndOnceAndReportsItsPlace) {
     EXPECT_EQ(p.transform().position().z, stoppedAt);
 }
 
+TEST_F(RunTest, ARaceFallAndTheRideOnAfterItAreToldAtOnce) {
+    RunChoice::Ismultiplayer = true;
+    Player& p = spawnRider();
+    p.Isstop = false;
+    runFor(1.5);
+    MatchState::outgoingMessage.clear();
+    p.Crash();
+    // Standing: the others' copy of the rider must not ride on for the second it lies there.
+    EXPECT_TRUE(MatchState::outgoingMessage.ends_with("_0.00")) << MatchState::outgoingMessage;
+    MatchState::outgoingMessage.clear();
+    runFor(Player::kRaceFallSeconds + 0.05);
+    ASSERT_FALSE(p.Isstop);
+    EXPECT_TRUE(MatchState::outgoingMessage.starts_with("sync_"));
+    EXPECT_FALSE(MatchState::outgoingMessage.ends_with("_0.00")) << MatchState::outgoingMessage;
+}
+
 }  // namespace
 }  // namespace lr::test
