@@ -30,6 +30,7 @@
 #include "runner/loopingtrack.h"
 #include "runner/player.h"
 #include "runner/poolmanager.h"
+#include "runner/ride_store_hold.h"
 #include "runner/run_layers.h"
 
 namespace lr {
@@ -236,6 +237,8 @@ Loopingtrack& buildRunStreet(Engine& engine, const ContentConfig& config, bool r
     buildStartRoad(engine);
     SoundManager::Instance(engine).PrepareSources(tuning::kOverlappingEffects);
     storeLivesDefault(engine);
+    // The endless run ends only in a crash, where the hold lets go; a race ends at its finish.
+    if (!race) engine.createObject("RideStoreHold").addComponent<RideStoreHold>();
 
     GameObject& pool = engine.createObject("Poolmanager");
     auto& coins = pool.addComponent<Poolmanager>();

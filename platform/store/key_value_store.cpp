@@ -136,10 +136,13 @@ KeyValueStore::KeyValueStore(const fs::path& file, Log& log, Clock clock)
     if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    heldKeys_.resize(kHeldRoom);
+    for (std::string& key : heldKeys_) key.reserve(kKeyRoom);
     openAtStart();
 }
 
 KeyValueStore::~KeyValueStore() {
+    release();
     if (!saved() && link_ != Link::Sealed) retry();
     if (!pending_.empty() || pendingClear_) {
         log_->write("store: " + std::to_string(pending_.size()) + " change(s) never reached " +
@@ -458,6 +461,8 @@ void KeyValueStore::cache(std::string_view key, Value value) {
 }
 
 void KeyValueStore::change(std::string_view key, std::optional<Value> value) {
+    // The cache holds the change already; the key alone says what to write at the release.
+    if (holding_) return noteHeld(key);
     // The usual change, with everything before it saved, goes straight to the file: a write
     // mid-run (a key picked up, a mission's reward) then takes nothing from the heap.
     if (link_ == Link::Open && pending_.empty() && !pendingClear_) {
@@ -502,6 +507,7 @@ void KeyValueStore::deleteKey(std::string_view key) {
 }
 
 void KeyValueStore::deleteAll() {
+    heldCount_ = 0;  // nothing held outlives the clear
     values_.clear();
     pending_.clear();
     pendingClear_ = true;
@@ -559,6 +565,7 @@ void KeyValueStore::flush() {
 }
 
 void KeyValueStore::reopen() {
+    takeHeld();  // the cache is rebuilt below from the file and the pending changes
     Values disk;
     const StoreFault fault = openWritable(disk);
     if (fault.corrupt()) return replaceDamaged(fault);
@@ -598,8 +605,45 @@ void KeyValueStore::noteSaved() {
     lastFault_ = {};
 }
 
+void KeyValueStore::hold() {
+    holding_ = true;
+}
+
+void KeyValueStore::release() {
+    if (!holding_) return;
+    holding_ = false;
+    writeHeld();
+}
+
+void KeyValueStore::noteHeld(std::string_view key) {
+    for (std::size_t i = 0; i < heldCount_; ++i) {
+        if (heldKeys_[i] == key) return;
+    }
+    if (heldCount_ == heldKeys_.size()) heldKeys_.emplace_back();
+    heldKeys_[heldCount_++].assign(key);
+}
+
+void KeyValueStore::takeHeld() {
+    for (std::size_t i = 0; i < heldCount_; ++i) {
+        const auto it = values_.find(heldKeys_[i]);
+        std::optional<Value> value;
+        if (it != values_.end()) {
+            if (std::holds_alternative<Unusable>(it->second)) continue;
+            value = it->second;
+        }
+        pending_.insert_or_assign(heldKeys_[i], std::move(value));
+    }
+    heldCount_ = 0;
+}
+
+void KeyValueStore::writeHeld() {
+    if (heldCount_ == 0) return;
+    takeHeld();
+    if (link_ == Link::Open) flush();
+}
+
 void KeyValueStore::retry() {
-    if (link_ == Link::Sealed || saved()) return;
+    if (link_ == Link::Sealed || !unwritten()) return;
     framesToRetry_ = kRetryFrames;
     if (link_ == Link::Waiting) return reopen();
     // A lock held elsewhere is waited out by the next retry, not by stalling this frame.
@@ -609,12 +653,13 @@ void KeyValueStore::retry() {
 }
 
 void KeyValueStore::frameTick() {
-    if (saved() || link_ == Link::Sealed) return;
+    if (!unwritten() || link_ == Link::Sealed) return;
     if (--framesToRetry_ <= 0) retry();
 }
 
 void KeyValueStore::save() {
-    if (!saved()) retry();
+    writeHeld();
+    if (unwritten()) retry();
     if (link_ != Link::Open) return;
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/store/store_fault.h"
 
@@ -23,8 +24,9 @@ class Log;
 /// value, either a 32-bit integer or a text, in one SQLite file.
 ///
 /// Every write is its own transaction and is on disk (in the write-ahead log) when the call
-/// returns, so a process killed right after a write keeps the value. Reads come from an
-/// in-memory copy loaded at open and never touch the disk.
+/// returns, so a process killed right after a write keeps the value (outside a hold(), which
+/// keeps changes in memory until it ends). Reads come from an in-memory copy loaded at open
+/// and never touch the disk.
 ///
 /// The store reports no errors to the game; it tells real damage from passing trouble:
 /// - A file SQLite reports as corrupt or not a database, or another program's database, is
@@ -98,6 +100,15 @@ public:
     /// it; this is for the rare moment that must not be lost even to the machine going down.
     void save();
 
+    /// From now on changes are kept in memory (reads see them at once) and reach the file only
+    /// when the hold ends: a run holds them, so none of its frames waits on the disk or has
+    /// SQLite take from the heap, and lets go at its safe points. Holds do not nest; the store
+    /// writes what it holds when it is destroyed, and save() writes it too.
+    void hold();
+    /// Ends the hold and writes everything held, in one transaction.
+    void release();
+    bool holding() const { return holding_; }
+
     /// Tries the writes that have not reached the file yet, now. Does nothing when all are
     /// saved or the file is sealed.
     void retry();
@@ -108,7 +119,7 @@ public:
     const Values& values() const { return values_; }
 
     /// Whether every value the game has written is in the file.
-    bool saved() const { return pending_.empty() && !pendingClear_ && link_ == Link::Open; }
+    bool saved() const { return !unwritten() && heldCount_ == 0; }
     /// Whether values can reach a file this session (false once the file is sealed).
     bool persistent() const { return link_ != Link::Sealed; }
     /// For the player, while writes are failing or the file is sealed: one line such as
@@ -165,6 +176,13 @@ private:
     StoreFault step(sqlite3_stmt* stmt);
     StoreFault writeOne(std::string_view key, const std::optional<Value>& value);
     void flush();
+    /// Pending changes wait for a retry (held ones do not count).
+    bool unwritten() const { return !pending_.empty() || pendingClear_ || link_ != Link::Open; }
+    void noteHeld(std::string_view key);
+    /// Hands the held changes to the pending ones.
+    void takeHeld();
+    /// As takeHeld(), and writes them.
+    void writeHeld();
     void reopen();
     void noteFault(const StoreFault& fault);
     void noteSaved();
@@ -179,6 +197,13 @@ private:
     Values values_;
     Pending pending_;
     bool pendingClear_ = false;  ///< every key is to go before pending_ is written
+    /// Keys changed while held, each once, in the first heldCount_ slots. The slots are made
+    /// with room for a key up front, so holding a change takes nothing from the heap.
+    std::vector<std::string> heldKeys_;
+    std::size_t heldCount_ = 0;
+    static constexpr std::size_t kHeldRoom = 32;
+    static constexpr std::size_t kKeyRoom = 48;
+    bool holding_ = false;
     Link link_ = Link::Waiting;
     StoreFault lastFault_;
     std::string trouble_;

@@ -55,6 +55,11 @@ protected:
         engine_->frame(Engine::kVirtualFrame);
     }
     KeyValueStore& store() { return progressStore(*engine_); }
+    /// What a launch would read if the program were killed now (kill -9): the file alone.
+    int coinsOnDisk() {
+        Log log;
+        return KeyValueStore(KeyValueStore::fileIn(dataDir_), log).getInt(SavedKeys::CoinsKey, 0);
+    }
     bool waitFor(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds && !done(); t += Engine::kVirtualFrame)
             engine_->frame(Engine::kVirtualFrame);
@@ -90,6 +95,30 @@ TEST_F(MissionFlowTest, TheSlotReachedAndTheRewardOutlastARestartOfTheProgram) {
     EXPECT_EQ(Missionselection::Levelnumber, 11);
     EXPECT_EQ(Missiontarget::Mee->Description, "Collect Double power 1");
     EXPECT_EQ(store().getText(SavedKeys::levelData(10)), "100") << "the slots stay as they were";
+}
+
+// A reward paid while the rider rides waits in memory, so no frame of the run waits on the
+// disk; the crash that ends the run writes it, and a program killed after that keeps it.
+TEST_F(MissionFlowTest, ARewardPaidMidRideIsOnDiskOnceTheRunEnds) {
+    launch();
+    ASSERT_TRUE(waitFor([] { return Missiontarget::Mee && Missiontarget::Mee->Showntype; }, 20));
+    storeSlot(10, Missionselection::kDistance, "100");
+    const int coinsBefore = coinsOnDisk();
+    Missiontarget::Mee->ShowMission(10);
+    ASSERT_TRUE(waitFor([] { return Missiontarget::Mee->completing(); }, 60));
+    const int paid = coinsBefore + Missiontarget::Mee->rewardFor(10);
+    EXPECT_EQ(store().getInt(SavedKeys::CoinsKey, 0), paid);
+    EXPECT_EQ(coinsOnDisk(), coinsBefore) << "held while the rider rides";
+
+    engine_->setPaused(true);  // the window loses the focus
+    engine_->frame(Engine::kVirtualFrame);
+    EXPECT_EQ(coinsOnDisk(), paid);
+    engine_->setPaused(false);
+    ASSERT_TRUE(Player::Mee);
+    Player::Mee->Crash();  // the crash banks the run's coins as well
+    engine_->frame(Engine::kVirtualFrame);
+    EXPECT_GT(store().getInt(SavedKeys::CoinsKey, 0), paid);
+    EXPECT_EQ(coinsOnDisk(), store().getInt(SavedKeys::CoinsKey, 0));
 }
 
 // The word's bonus reaches the result page's score and the best score.

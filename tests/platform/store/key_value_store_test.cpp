@@ -216,6 +216,41 @@ TEST_F(KeyValueStoreTest, WriteSurvivesSigkillRightAfterItReturns) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(KeyValueStoreTest, HeldChangesReachTheFileWhenTheHoldEnds) {
+    // What another process sees of the file: only what was written to it.
+    const auto onDisk = [this](std::string_view key) { return RawDb(file_).typeOf(key); };
+    auto store = open();
+    store->setInt("Gone", 1);
+    store->setInt("Kept", 1);
+    store->hold();
+    for (int coins = 1; coins <= 40; ++coins) store->setInt("CoinsEarned", coins);
+    store->setText("Boards", "1100000000");
+    store->deleteKey("Gone");
+    store->setInt("Kept", 2);
+    EXPECT_EQ(store->getInt("CoinsEarned"), 40) << "reads see a held change at once";
+    EXPECT_FALSE(store->saved());
+    store->frameTick();
+    EXPECT_EQ(onDisk("CoinsEarned"), "missing");
+    EXPECT_EQ(onDisk("Gone"), "integer");
+
+    store->release();
+    EXPECT_TRUE(store->saved());
+    EXPECT_FALSE(store->holding());
+    store->setInt("After", 3);  // written at once again
+    EXPECT_EQ(onDisk("After"), "integer");
+    store->hold();
+    store->setInt("AtExit", 4);
+    store.reset();  // the store's end is a safe point too
+
+    store = open();
+    EXPECT_EQ(store->getInt("CoinsEarned"), 40);
+    EXPECT_EQ(store->getText("Boards"), "1100000000");
+    EXPECT_FALSE(store->hasKey("Gone"));
+    EXPECT_EQ(store->getInt("Kept"), 2);
+    EXPECT_EQ(store->getInt("AtExit"), 4);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
 TEST_F(KeyValueStoreTest, SaveFoldsTheLogIntoTheMainFile) {
     auto store = open();
     store->setInt("FirstLaunchSent", 1);
