@@ -55,6 +55,11 @@ protected:
     /// Builds the Bullet shape for this collider at the given world scale (absolute values).
     /// Return null (after a log line) when the settings make no shape.
     virtual std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) = 0;
+    /// The shape made at `scale` is being replaced (the collider is rebuilt, or switched off
+    /// and on again); a subclass whose shapes are dear to make may keep it for the next
+    /// makeShape() at the same scale. By default it is freed.
+    virtual void shapeReplaced(std::unique_ptr<btCollisionShape> /*shape*/,
+                               const glm::vec3& /*scale*/) {}
     /// Subclasses call this when a size setting changes: the shape is rebuilt before the next
     /// step.
     void shapeChanged();

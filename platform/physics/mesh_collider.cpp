@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
+#include <glm/common.hpp>
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -43,13 +44,32 @@ void MeshCollider::setMesh(std::vector<glm::vec3> vertices, std::vector<std::uin
     }
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
+    prepareHull();
     shapeChanged();
 }
 
 void MeshCollider::setConvex(bool convex) {
     if (convex_ == convex) return;
     convex_ = convex;
+    prepareHull();
     shapeChanged();
+}
+
+void MeshCollider::prepareHull() {
+    // Made while the scene is built rather than by the first step or ray cast to meet the
+    // collider, which may come minutes into a run: working out a hull takes from the heap.
+    preparedHull_.reset();
+    if (!convex_ || vertices_.empty()) return;
+    preparedScale_ = glm::abs(transform().lossyScale());
+    preparedHull_ = makeHull(preparedScale_);
+}
+
+void MeshCollider::shapeReplaced(std::unique_ptr<btCollisionShape> shape, const glm::vec3& scale) {
+    // A piece switched off and laid again needs the same hull: kept, it is not worked out
+    // anew (nor the heap asked for it) each time. A hull prepared for a new mesh wins.
+    if (!convex_ || preparedHull_ || shape->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return;
+    preparedHull_ = std::move(shape);
+    preparedScale_ = scale;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::makeHull(const glm::vec3& scale) const {
@@ -74,6 +94,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(const glm::vec3& scale
             log().write("MeshCollider on " + gameObject().name() +
                         ": a triangle mesh cannot move with a dynamic body; using its hull");
         }
+        if (preparedHull_ && preparedScale_ == scale) return std::move(preparedHull_);
         return makeHull(scale);
     }
     if (indices_.empty()) {

@@ -31,14 +31,20 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) override;
+    void shapeReplaced(std::unique_ptr<btCollisionShape> shape, const glm::vec3& scale) override;
 
 private:
     std::unique_ptr<btCollisionShape> makeHull(const glm::vec3& scale) const;
+    void prepareHull();
 
     std::vector<glm::vec3> vertices_;
     std::vector<std::uint32_t> indices_;
     bool convex_ = false;
     std::unique_ptr<btTriangleMesh> triangles_;  ///< what a triangle-mesh shape points into
+    /// A hull ready for the next build at preparedScale_: made as the mesh was set, at the
+    /// scale the object had then, or the one the last build made.
+    std::unique_ptr<btCollisionShape> preparedHull_;
+    glm::vec3 preparedScale_{0.0f};
 };
 
 }  // namespace lr

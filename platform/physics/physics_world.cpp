@@ -244,7 +244,7 @@ void PhysicsWorld::syncStructure() {
 
 void PhysicsWorld::buildCollider(Collider& c) {
     detachCollider(c);
-    c.shape_.reset();
+    if (c.shape_) c.shapeReplaced(std::move(c.shape_), glm::abs(c.builtScale_));
     c.needsBuild_ = false;
     Rigidbody* body = resolveBody(c);
     c.body_ = body;  // the shape may depend on what it moves with
