@@ -413,9 +413,12 @@ void Engine::runStarts() {
         const auto order = [](const Ref<Component>& r) {
             return r ? r->serial_ : std::numeric_limits<std::uint64_t>::max();
         };
-        std::sort(
-            starting_.begin(), starting_.end(),
-            [&](const Ref<Component>& a, const Ref<Component>& b) { return order(a) < order(b); });
+        const auto earlier = [&](const Ref<Component>& a, const Ref<Component>& b) {
+            return order(a) < order(b);
+        };
+        // Nearly always they woke in that order (a scene's thousands at its first frame).
+        if (!std::is_sorted(starting_.begin(), starting_.end(), earlier))
+            std::sort(starting_.begin(), starting_.end(), earlier);
         for (const Ref<Component>& r : starting_) {
             Component* c = r.get();
             if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;

@@ -92,6 +92,7 @@ private:
     bool queued_ = false;         ///< on the world's list of colliders to look at
     bool wokenForAStep_ = false;  ///< static, came or moved: awake for the coming step
     bool needsBuild_ = true;      ///< shape or attachment must be (re)made
+    std::uint32_t slot_ = 0;      ///< its place in the world's list of colliders
 };
 
 }  // namespace lr

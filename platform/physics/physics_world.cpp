@@ -65,6 +65,7 @@ PhysicsWorld::~PhysicsWorld() {
     // still here are cut loose so they never reach a dead world.
     contacts_->clear();
     for (Collider* c : colliders_) {
+        if (!c) continue;
         removeObjectFromBullet(*c);
         c->world_ = nullptr;
         c->body_ = nullptr;
@@ -103,6 +104,7 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
     std::size_t onA = 0;
     std::size_t onB = 0;
     for (Collider* c : colliders_) {
+        if (!c) continue;
         const int layer = layerOf(*c);
         onA += layer == a;
         onB += layer == b;
@@ -124,6 +126,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.body_ = nullptr;
     c.childIndex_ = -1;
     c.needsBuild_ = true;
+    c.slot_ = static_cast<std::uint32_t>(colliders_.size());
     colliders_.push_back(&c);
     // These hold a collider at most once each: with room for all, no step grows them.
     movedColliders_.reserve(colliders_.capacity());
@@ -136,7 +139,10 @@ void PhysicsWorld::addCollider(Collider& c) {
 void PhysicsWorld::removeCollider(Collider& c) {
     if (c.world_ != this) return;
     detachCollider(c);
-    eraseOne(colliders_, &c);
+    if (c.slot_ < colliders_.size() && colliders_[c.slot_] == &c) {
+        colliders_[c.slot_] = nullptr;
+        ++leftColliders_;
+    }
     c.transform().removeWatcher(c);
     if (c.queued_) eraseOne(movedColliders_, &c);
     c.queued_ = false;
@@ -165,6 +171,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
 void PhysicsWorld::removeBody(Rigidbody& b) {
     if (b.world_ != this) return;
     for (Collider* c : colliders_) {
+        if (!c) continue;
         if (c->body_ != &b) continue;
         detachCollider(*c);
         c->needsBuild_ = true;
@@ -220,10 +227,20 @@ int PhysicsWorld::layerOf(const Collider& c) const {
 
 // --- Building Bullet's side ------------------------------------------------------------------
 
+void PhysicsWorld::compactColliders() {
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        colliders_[i]->slot_ = static_cast<std::uint32_t>(i);
+    leftColliders_ = 0;
+}
+
 void PhysicsWorld::syncStructure() {
+    // Never inside a walk of the list: this is where every step and ray cast begins.
+    if (leftColliders_ > 0) compactColliders();
     if (attachmentsDirty_) {
         attachmentsDirty_ = false;
         for (Collider* c : colliders_) {
+            if (!c) continue;
             if (!c->needsBuild_ && resolveBody(*c) != c->body_) {
                 c->needsBuild_ = true;
                 anyNeedsBuild_ = true;
@@ -233,6 +250,7 @@ void PhysicsWorld::syncStructure() {
     if (anyNeedsBuild_) {
         anyNeedsBuild_ = false;
         for (Collider* c : colliders_) {
+            if (!c) continue;
             if (c->needsBuild_) buildCollider(*c);
         }
         for (Rigidbody* b : bodies_) {
@@ -326,6 +344,7 @@ void PhysicsWorld::rebuildBody(Rigidbody& b) {
     const glm::quat bodyRotation = t.rotation();
     const glm::quat toBody = glm::inverse(bodyRotation);
     for (Collider* c : colliders_) {
+        if (!c) continue;
         if (c->body_ != &b || c->isTrigger() || !c->shape_) continue;
         c->childIndex_ = static_cast<int>(b.solids_.size());
         b.solids_.push_back(c);
@@ -418,6 +437,7 @@ void PhysicsWorld::refreshLayers() {
     dirtyLayerMask_ = 0;
     auto touched = [mask](int layer) { return (mask >> layer) & 1u; };
     for (Collider* c : colliders_) {
+        if (!c) continue;
         if (!c->inBullet_ || !touched(layerOf(*c))) continue;
         removeObjectFromBullet(*c);
         addObjectToBullet(*c);

@@ -70,7 +70,7 @@ public:
     }
 
     /// Counts, for tests and the benchmark.
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return colliders_.size() - leftColliders_; }
     /// Blocks Bullet has taken from the heap so far, in this process: its own allocations,
     /// which operator new never sees. After warming up, a steady world takes none.
     static std::uint64_t bulletHeapAllocations();
@@ -99,6 +99,7 @@ private:
 
     // The steps of fixedStep, in order.
     void syncStructure();
+    void compactColliders();
     void syncTransforms();
     void syncBody(Rigidbody& b);
     void syncCollider(Collider& c);
@@ -128,8 +129,11 @@ private:
     LayerCollisionMatrix layers_;
     glm::vec3 gravity_ = kDefaultGravity;
 
-    std::vector<Collider*> colliders_;  ///< registration order
-    std::vector<Rigidbody*> bodies_;    ///< registration order
+    /// Registration order; null where one left since the last compaction, so a scene of
+    /// thousands is taken down in linear time, every walk skipping the gaps.
+    std::vector<Collider*> colliders_;
+    std::size_t leftColliders_ = 0;
+    std::vector<Rigidbody*> bodies_;  ///< registration order
     // What moved or changed layer since the last sync, each once.
     std::vector<Collider*> movedColliders_;
     std::vector<Rigidbody*> movedBodies_;
