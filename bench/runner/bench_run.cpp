@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -26,6 +27,14 @@
 #include "runner/player.h"
 
 namespace {
+
+// Seconds of CPU this process has used: on a machine shared with other work the wall clock
+// also counts the time others had the cores.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Everything the run takes from the heap: through operator new, and Bullet's own blocks.
 long heapAllocations() {
@@ -61,6 +70,7 @@ int main(int argc, char** argv) {
         long allocationsAfterWarmUp = 0;
         long mallocsAfterWarmUp = 0;
         const auto start = Clock::now();
+        const double cpuStart = cpuSeconds();
         for (long i = 0; i < frames; ++i) {
             if (i == warmFrames) {
                 allocationsAfterWarmUp = heapAllocations();
@@ -69,11 +79,14 @@ int main(int argc, char** argv) {
             engine.frame(lr::Engine::kVirtualFrame);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = cpuSeconds() - cpuStart;
         const long allocations = heapAllocations() - allocationsAfterWarmUp;
         const long mallocs = lr::bench::mallocCalls.load() - mallocsAfterWarmUp;
         const lr::Player* rider = lr::Player::Mee;
         std::printf("game seconds: %.0f, wall seconds: %.2f, game seconds per wall second: %.0f\n",
                     gameSeconds, wall, gameSeconds / wall);
+        std::printf("cpu seconds: %.2f, game seconds per cpu second: %.0f\n", cpu,
+                    gameSeconds / cpu);
         std::printf("mean frame: %.1f us\n", wall / static_cast<double>(frames) * 1e6);
         if (frames > warmFrames) {
             std::printf(
