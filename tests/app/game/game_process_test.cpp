@@ -64,9 +64,11 @@ TEST_F(GameProcessTest, BadFlagsExitWithStatusTwoAndSayWhy) {
 // Two copies on one folder once lost the coins of one of them: the second is turned away
 // before it opens the store, and the first banks every coin.
 TEST_F(GameProcessTest, SecondCopyOnOneFolderExitsAndTheFirstKeepsEveryCoin) {
-    test::GameProcess first(
-        {"--headless", "--autoplay", "--seconds", "200", "--summary", "--data-dir", data_.string()},
-        dir_, "first");
+    // Coins are banked when a run ends; with the clock's seed the first run sometimes lasted
+    // the whole 200 s and there was nothing banked to check. Seed 7's first run ends in time.
+    test::GameProcess first({"--headless", "--autoplay", "--seconds", "200", "--seed", "7",
+                             "--summary", "--data-dir", data_.string()},
+                            dir_, "first");
     const std::string pid = std::to_string(first.pid());
     for (int i = 0; i < 2000 && lockHolder() != pid; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
