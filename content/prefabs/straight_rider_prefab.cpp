@@ -2,12 +2,13 @@
 
 #include "content/audio/game_clips.h"
 #include "content/level/level_course.h"
+#include "content/prefabs/chosen_board.h"
 #include "content/prefabs/rider_looks.h"
-#include "runner/run_layers.h"
 #include "content/run/run_tuning.h"
 #include "content/track/run_art.h"
 #include "editor/magnet_catcher.h"
 #include "editor/plyer_m_stright.h"
+#include "game/run_choice.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -16,7 +17,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
-#include "game/run_choice.h"
+#include "runner/run_layers.h"
 
 namespace lr {
 
@@ -52,6 +53,7 @@ void buildLook(Engine& engine, GameObject& rider, PlyerMStright& player) {
     GameObject& chara = node(engine, rider, "chara", {0, -tuning::kRiderHeight / 2, 0});
     const int look = std::clamp(RunChoice::myIndex, 1, 10) - 1;
     RiderLook built = buildRiderLook(engine, chara, look);
+    rideChosenBoard(engine, built);
     player.anim = built.rider;
     player.Boardanim = built.board;
     if (Animator* a = built.rider.get()) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/glm.hpp>
+#include <optional>
+#include <string_view>
 
+#include "content/menu/menu_services.h"
+#include "content/scenes/race_scene.h"
 #include "content/scenes/run_scene.h"
+#include "content/scenes/straight_course_scene.h"
 #include "game/run_choice.h"
+#include "race/race_room_flow.h"
 #include "tests/content/drawn_game.h"
 
 namespace lr {
@@ -45,20 +52,54 @@ TEST_P(RunOpeningDrawTest, TheRunOpensOnTheRiderInAStreet) {
     }
 }
 
-// Bought boards never appeared in the run: every rider rode its own.
+// Bought boards never appeared under a rider: every rider rode its own, in the run, the
+// straight course and a race. Only the player's rider is looked at: a race's computer riders
+// keep their own boards, one of them close to this cyan.
 TEST_P(RunOpeningDrawTest, TheBoardChosenInTheStoreIsTheOneUnderTheRider) {
     RunChoice::board = 5;  // a cyan deck with white stripes; rider 1's own is yellow
     boot(kRunSceneName, true);
-    seconds(3);
-    const Image& picture = shot("run_chosen_board");
-    RunChoice::board = 1;
-    long cyan = 0, ownYellow = 0;
-    for (const Rgba8& p : picture.pixels()) {
-        cyan += near(p, 30, 200, 230, 45) ? 1 : 0;
-        ownYellow += near(p, 235, 175, 25, 35) ? 1 : 0;
+    // The race's opening shot stands back to show all four riders, so its deck is smaller.
+    struct Case {
+        const char* scene;
+        long deckAtLeast, ownDeckBelow;
+    };
+    for (const auto& [scene, deckAtLeast, ownDeckBelow] :
+         {Case{kRunSceneName, 300, 50}, Case{kStraightCourseSceneName, 300, 50},
+          Case{kRaceSceneName, 40, 20}}) {
+        SCOPED_TRACE(scene);
+        RunChoice::board = 5;
+        if (std::string_view(scene) == kRaceSceneName) {
+            // As from the lobby: the race managers are up before the race scene opens.
+            ensureMatchManager(*engine_);
+            seconds(0.1);
+            ASSERT_NE(RaceRoomFlow::mee, nullptr);
+            RaceRoomFlow::mee->startComputerRace(3);
+        } else {
+            engine_->loadScene(scene);
+        }
+        seconds(3);
+        const Image& picture = shot(std::string("chosen_board_") + scene);
+        const GameObject* rider = engine_->findWithTag("Player");
+        ASSERT_NE(rider, nullptr);
+        const glm::vec3 feet = rider->transform().position() - glm::vec3(0, 1, 0);
+        const std::optional<GuiRect> box = screenBox(feet, {2.5f, 1.5f, 3.0f});
+        ASSERT_TRUE(box) << "the rider is in front of the camera";
+        long cyan = 0, ownYellow = 0;
+        const int x0 = std::max(0, static_cast<int>(box->x));
+        const int y0 = std::max(0, static_cast<int>(box->y));
+        const int x1 = std::min(picture.width(), static_cast<int>(box->x + box->width));
+        const int y1 = std::min(picture.height(), static_cast<int>(box->y + box->height));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                cyan += near(picture.at(x, y), 30, 200, 230, 45) ? 1 : 0;
+                ownYellow += near(picture.at(x, y), 235, 175, 25, 35) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(cyan, deckAtLeast) << "board 5's deck";
+        EXPECT_LT(ownYellow, ownDeckBelow) << "the rider's own deck is put away";
     }
-    EXPECT_GT(cyan, 300) << "board 5's deck";
-    EXPECT_LT(ownYellow, 50) << "the rider's own deck is put away";
+    RunChoice::board = 1;
+    RunChoice::Ismultiplayer = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RunOpeningDrawTest,
