@@ -71,7 +71,8 @@ TEST_F(StartUpComponentsTest, OpenPPOpensOnlyAWebPage) {
 TEST_F(StartUpComponentsTest, TheMailIdIsKept) {
     engine->createObject("T").addComponent<TarnTest1>().setMailId("rider@example.org");
     EXPECT_EQ(TarnTest1::MyMailID, "rider@example.org");
-    EXPECT_TRUE(engine->log().contains("tarntm got from JAVA TarnTest1 rider@example.org"));
+    EXPECT_TRUE(engine->log().contains("tarntm got from JAVA TarnTest1 r***@example.org"));
+    EXPECT_FALSE(engine->log().contains("rider@")) << "the address stays out of the log";
 }
 
 TEST_F(StartUpComponentsTest, TheAdStartUpLoadsBuildPositionOneWhenAsked) {
