@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/gui_painter.h"
@@ -47,32 +48,42 @@ bool anyButton(const char* call, const GuiRect& rect, std::string_view text, con
     // Caption-less buttons (a panel of piece icons) are told apart by their picture, which
     // may be the style's background.
     const Texture* picture = image || !text.empty() ? image : style.normal.background.get();
-    GuiTransformScope transform(s->matrix());
     const unsigned id = s->widgetId(kind, text, picture);
-    ImGui::PushID(static_cast<int>(id));
-    ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
-    const bool clicked = ImGui::InvisibleButton("##button", ImVec2(rect.width, rect.height));
     const bool focused = repeat == Repeat::No && id == s->focus().focused();
-    const bool hovered = ImGui::IsItemHovered();
-    const bool held = ImGui::IsItemActive();
-    ImGui::PopID();
-
-    const GuiStyleState& state = style.state(hovered, held);
-    GuiPainter paint(*s);
-    paint.panel(rect, state);
-    if (image) paint.imageFitted(rect, *image);
-    paint.text(rect, text, style, state);
-    if (focused) paint.focusRing(rect);
+    bool clicked = false;
+    bool hovered = false;
+    bool held = false;
+    // Spans the painting too: the scope turns the vertices the button added as it ends.
+    std::optional<GuiTransformScope> transform;
+    if (s->asksImGui()) {
+        transform.emplace(s->matrix());
+        ImGui::PushID(static_cast<int>(id));
+        ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
+        clicked = ImGui::InvisibleButton("##button", ImVec2(rect.width, rect.height));
+        hovered = ImGui::IsItemHovered();
+        held = ImGui::IsItemActive();
+        ImGui::PopID();
+    }
+    if (s->paintsThisPass()) {
+        const GuiStyleState& state = style.state(hovered, held);
+        GuiPainter paint(*s);
+        paint.panel(rect, state);
+        if (image) paint.imageFitted(rect, *image);
+        paint.text(rect, text, style, state);
+        if (focused) paint.focusRing(rect);
+    }
 
     const bool firstPass = s->passIndex() == 0;
     const bool fired = repeat == Repeat::Yes
                            ? held && hovered && firstPass
                            : clicked || (focused && s->focus().pressed() && firstPass);
     GuiItem& item = s->record(kind, rect, text);
+    if (s->asksImGui()) {
+        item.hovered = hovered;
+        item.held = held;
+    }
     item.id = id;
-    item.texture = image ? image : state.background.get();
-    item.hovered = hovered;
-    item.held = held;
+    item.texture = image ? image : style.state(item.hovered, item.held).background.get();
     item.fired |= fired;
     return fired;
 }
@@ -137,10 +148,13 @@ bool Gui::repeatButton(const GuiRect& rect, const Texture* image, const GuiStyle
 void Gui::label(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
     InterfaceSystem* s = passFor("Gui::label", &rect);
     if (!s) return;
-    GuiTransformScope transform(s->matrix());
-    GuiPainter paint(*s);
-    paint.panel(rect, style.normal);
-    paint.text(rect, text, style, style.normal);
+    // A label takes no input: unseen, it is only its record.
+    if (s->paintsThisPass()) {
+        GuiTransformScope transform(s->matrix());
+        GuiPainter paint(*s);
+        paint.panel(rect, style.normal);
+        paint.text(rect, text, style, style.normal);
+    }
     s->record(GuiItemKind::Label, rect, text).texture = style.normal.background.get();
 }
 
@@ -150,11 +164,18 @@ bool Gui::textField(const GuiRect& rect, std::string& text, int maxLength, const
     if (!s) return false;
     ImFont* font = s->fonts().pick(static_cast<float>(style.pixelSize()));
     if (!font) return false;
+    const unsigned id = s->widgetId(GuiItemKind::TextField, {}, nullptr);
+    if (!s->asksImGui()) {
+        // Not active (or the pass would ask ImGui): nothing is typed or focused here.
+        GuiItem& item = s->record(GuiItemKind::TextField, rect, text);
+        item.texture = style.state(item.hovered, false).background.get();
+        return false;
+    }
     std::vector<char>& buffer = fieldBuffer(text, maxLength);
 
     GuiTransformScope transform(s->matrix());
     GuiPainter paint(*s);
-    ImGui::PushID(static_cast<int>(s->widgetId(GuiItemKind::TextField, {}, nullptr)));
+    ImGui::PushID(static_cast<int>(id));
     ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
     ImGui::SetNextItemWidth(rect.width);
     paint.list().ChannelsSplit(2);
@@ -188,8 +209,10 @@ bool Gui::textField(const GuiRect& rect, std::string& text, int maxLength, const
 void Gui::drawTexture(const GuiRect& rect, const Texture* texture, float alpha) {
     InterfaceSystem* s = passFor("Gui::drawTexture", &rect);
     if (!s) return;
-    GuiTransformScope transform(s->matrix());
-    if (texture) GuiPainter(*s).image(rect, *texture, alpha);
+    if (texture && s->paintsThisPass()) {
+        GuiTransformScope transform(s->matrix());
+        GuiPainter(*s).image(rect, *texture, alpha);
+    }
     s->record(GuiItemKind::Texture, rect, {}).texture = texture;
 }
 
@@ -205,7 +228,7 @@ void Gui::rotateAroundPivot(float degrees, float pivotX, float pivotY) {
 
 void Gui::focusRing(const GuiRect& rect) {
     InterfaceSystem* s = passFor("Gui::focusRing", &rect);
-    if (!s) return;
+    if (!s || !s->paintsThisPass()) return;
     GuiTransformScope transform(s->matrix());
     GuiPainter(*s).focusRing(rect);
 }

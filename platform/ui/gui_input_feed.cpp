@@ -51,12 +51,22 @@ GuiInputFeed::GuiInputFeed() {
     pendingText_.reserve(64);
 }
 
+float GuiInputFeed::passSeconds(float frameSeconds, int passes) {
+    // ImGui insists on time moving between its frames, even when the game's clock is frozen.
+    return std::max(frameSeconds / static_cast<float>(passes), 1.0e-4f);
+}
+
+bool GuiInputFeed::textKeysHeld(const Input* input) {
+    if (!input) return false;
+    return std::any_of(std::begin(kTextKeys), std::end(kTextKeys),
+                       [&](const KeyLink& k) { return input->keyHeld(k.key); });
+}
+
 void GuiInputFeed::feed(const Input* input, glm::ivec2 screen, float frameSeconds, int pass,
                         int passes) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(screen.x), static_cast<float>(screen.y));
-    // ImGui insists on time moving between its frames, even when the game's clock is frozen.
-    io.DeltaTime = std::max(frameSeconds / static_cast<float>(passes), 1.0e-4f);
+    io.DeltaTime = passSeconds(frameSeconds, passes);
     for (const KeyLink& k : kTextKeys) io.KeyMap[k.imgui] = static_cast<int>(k.key);
     if (!input) {
         io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);

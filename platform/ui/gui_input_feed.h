@@ -23,6 +23,11 @@ public:
     /// `passes`. `input` may be null (no input system): the pointer is then off screen.
     void feed(const Input* input, glm::ivec2 screen, float frameSeconds, int pass, int passes);
 
+    /// ImGui's time step for one pass of a frame of `frameSeconds`.
+    static float passSeconds(float frameSeconds, int passes);
+    /// Whether a key a text field reads is held. `input` may be null.
+    static bool textKeysHeld(const Input* input);
+
 private:
     std::string pendingText_;
 };

@@ -95,9 +95,16 @@ void InterfaceSystem::interfacePass() {
 }
 
 void InterfaceSystem::runPass(int pass) {
-    inputFeed_.feed(engine_.system<Input>(), screenSize(), engine_.time().unscaledDeltaTime, pass,
-                    passes_);
-    beginCanvas();
+    const float seconds = engine_.time().unscaledDeltaTime;
+    askingImGui_ = pass == 0 || renderer_ || !laterPassesSettled();
+    if (askingImGui_) {
+        inputFeed_.feed(engine_.system<Input>(), screenSize(), seconds, pass, passes_);
+        beginCanvas();
+    } else {
+        // ImGui's clock still runs as if the pass had been its frame: a double click and a
+        // held key are timed the same either way.
+        ImGui::GetCurrentContext()->Time += GuiInputFeed::passSeconds(seconds, passes_);
+    }
     InterfaceSystem* outer = active_;
     active_ = this;
     pass_ = pass;
@@ -106,10 +113,21 @@ void InterfaceSystem::runPass(int pass) {
     matrix_ = GuiMatrix{};
     engine_.runGuiPass();
     active_ = outer;
+    if (!askingImGui_) return;
     wantsText_ = ImGui::GetIO().WantTextInput;
     // Only the last pass is drawn: the earlier ones lay out and take input, like the layout
     // events of other immediate-mode interfaces.
     endCanvas(pass + 1 == passes_);
+}
+
+bool InterfaceSystem::laterPassesSettled() const {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiIO& io = g.IO;
+    // A press is taken, and a click let go, only where the button changed: in the first
+    // pass. Only an active widget (a held button, a field being typed in) reads the keys and
+    // the time; a button held anywhere counts the time it is down.
+    if (g.ActiveId != 0 || io.WantTextInput || io.MouseDown[0]) return false;
+    return !GuiInputFeed::textKeysHeld(engine_.system<Input>());
 }
 
 void InterfaceSystem::beginCanvas() {
@@ -169,16 +187,20 @@ GuiItem& InterfaceSystem::record(GuiItemKind kind, const GuiRect& rect, std::str
     if (itemCount_ == items_.size()) items_.emplace_back().text.reserve(kTextRoom);
     GuiItem& item = items_[itemCount_++];
     // A click fires in the frame's first pass, but tools read the last: the slot still holds
-    // this widget as the pass before drew it, so what fired then is carried over.
-    const bool firedEarlier =
-        pass_ > 0 && item.fired && item.kind == kind && item.rect == rect && item.text == text;
+    // this widget as the pass before drew it, so what fired then is carried over, and its
+    // hover mark too when this pass does not ask ImGui again.
+    const bool sameAsEarlier =
+        pass_ > 0 && item.kind == kind && item.rect == rect && item.text == text;
+    const bool firedEarlier = sameAsEarlier && item.fired;
+    const bool hoveredEarlier = sameAsEarlier && item.hovered && !askingImGui_;
     item.kind = kind;
     item.rect = rect;
     item.center = {rect.centerX(), rect.centerY()};
     matrix_.apply(item.center.x, item.center.y);
     item.text.assign(text);
     item.texture = nullptr;
-    item.hovered = item.held = false;
+    item.hovered = hoveredEarlier;
+    item.held = false;
     item.fired = firedEarlier;
     item.rotated = !matrix_.isIdentity();
     item.id = 0;

@@ -112,6 +112,12 @@ public:
     /// Whether what this pass paints is ever seen: only the last pass is drawn, and only with
     /// a window attached.
     bool paintsThisPass() const { return renderer_ != nullptr && pass_ + 1 == passes_; }
+    /// Whether this pass runs through ImGui. Headless, a pass after the first that nothing
+    /// can reach (no widget active, no button down, no text field taking keys) has its
+    /// answers already: no click lands outside the first pass, nothing is held, and the hover
+    /// marks are the first pass's. It then runs the components' onGui() without an ImGui
+    /// frame, and widgets make no ImGui call.
+    bool asksImGui() const { return askingImGui_; }
     /// ImGui's handle for a texture (a GL name once a window is attached).
     void* textureName(const Texture& texture);
     GuiItem& record(GuiItemKind kind, const GuiRect& rect, std::string_view text);
@@ -129,6 +135,9 @@ private:
     void beginCanvas();
     void endCanvas(bool draw);
     void skipFallbackWindow();
+    /// After the first pass: whether ImGui would answer a later one of this frame the same
+    /// way, whatever the widgets placed.
+    bool laterPassesSettled() const;
 
     Engine& engine_;
     InterfaceConfig config_;
@@ -142,6 +151,7 @@ private:
     bool wantsText_ = false;
     int passes_;
     int pass_ = 0;
+    bool askingImGui_ = true;
     GuiMatrix matrix_;
     std::vector<IdCount> idCounts_;
     std::vector<GuiItem> items_;  ///< kept between passes so their strings are reused

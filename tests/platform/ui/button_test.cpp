@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/render/texture.h"
 #include "platform/ui/gui.h"
@@ -106,6 +108,47 @@ TEST_F(Buttons, LastPassShowsWhatWasDrawnForTheAutopilot) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(ui.findItem("Play")->fired) << "the last pass tells of the first pass's click";
     frame();
+    EXPECT_FALSE(ui.findItem("Play")->fired);
+}
+
+// Headless, nothing is drawn: a pass after the first is put to ImGui only while a widget
+// could answer it otherwise than the first pass did, and its marks read the same either way.
+TEST_F(Buttons, LaterPassesAskImGuiOnlyWhileSomethingIsHeldOrTyped) {
+    std::vector<bool> asked;
+    script.onGuiCall = [&] {
+        asked.push_back(InterfaceSystem::active()->asksImGui());
+        if (Gui::button(kPlay, "Play")) ++clicks;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool secondPassAsks, hovered, held;
+    };
+    const Case cases[] = {
+        {"pointer over it, no button down", [&] { moveTo(100, 60); }, false, true, false},
+        {"pointer elsewhere", [&] { moveTo(600, 400); }, false, false, false},
+        {"held on it", [&] { pressAt(100, 60); }, true, true, true},
+        {"let go on it", [&] { releaseAt(100, 60); }, false, true, false},
+        {"a field key held",
+         [&] {
+             input.injectKey(Key::Backspace, true);
+             frame();
+         },
+         true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        c.act();
+        ASSERT_EQ(asked.size(), 2u) << "onGui still runs every pass";
+        EXPECT_TRUE(asked[0]);
+        EXPECT_EQ(asked[1], c.secondPassAsks);
+        const GuiItem* play = ui.findItem("Play");
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->hovered, c.hovered);
+        EXPECT_EQ(play->held, c.held);
+    }
+    EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui.findItem("Play")->fired);
 }
 
