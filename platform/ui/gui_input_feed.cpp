@@ -51,6 +51,21 @@ GuiInputFeed::GuiInputFeed() {
     pendingText_.reserve(64);
 }
 
+bool GuiInputFeed::leavesEverythingUntouched(const Input* input, glm::ivec2 screen,
+                                             glm::vec2 current) const {
+    if (!input) return true;  // the feed puts the pointer nowhere
+    if (!pendingText_.empty()) return false;
+    const Pointer p = pointerOf(*input);
+    if (p.down) return false;
+    const glm::vec2 at =
+        p.known ? glm::vec2(p.position.x, static_cast<float>(screen.y) - p.position.y) : current;
+    // As ImGui finds the window under the pointer: its rectangle holds its top and left
+    // edges, not its bottom and right ones.
+    const bool onCanvas = at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(screen.x) &&
+                          at.y < static_cast<float>(screen.y);
+    return !onCanvas;
+}
+
 float GuiInputFeed::passSeconds(float frameSeconds, int passes) {
     // ImGui insists on time moving between its frames, even when the game's clock is frozen.
     return std::max(frameSeconds / static_cast<float>(passes), 1.0e-4f);

@@ -23,6 +23,11 @@ public:
     /// `passes`. `input` may be null (no input system): the pointer is then off screen.
     void feed(const Input* input, glm::ivec2 screen, float frameSeconds, int pass, int passes);
 
+    /// Whether this frame's feed would leave ImGui's pointer up and off a `screen`-sized
+    /// canvas (`current`: where ImGui's pointer is now, in its top-left pixels), with no
+    /// typed text to hand over. `input` may be null.
+    bool leavesEverythingUntouched(const Input* input, glm::ivec2 screen, glm::vec2 current) const;
+
     /// ImGui's time step for one pass of a frame of `frameSeconds`.
     static float passSeconds(float frameSeconds, int passes);
     /// Whether a key a text field reads is held. `input` may be null.

@@ -90,13 +90,14 @@ void InterfaceSystem::interfacePass() {
     const bool keysAreOurs =
         keysClaimed_ || (keysAreOurs_ ? keysAreOurs_() : engine_.timeScale() == 0);
     focus_.beginFrame(lastPass(), engine_.system<Input>(), keysAreOurs);
-    for (int pass = 0; pass < passes_; ++pass) runPass(pass);
+    const bool unreachable = !renderer_ && nothingReachable();
+    for (int pass = 0; pass < passes_; ++pass) runPass(pass, unreachable);
     if (windowLink_) windowLink_->setTextInputWanted(wantsText_);
 }
 
-void InterfaceSystem::runPass(int pass) {
+void InterfaceSystem::runPass(int pass, bool unreachable) {
     const float seconds = engine_.time().unscaledDeltaTime;
-    askingImGui_ = pass == 0 || renderer_ || !laterPassesSettled();
+    askingImGui_ = !unreachable && (pass == 0 || renderer_ || !laterPassesSettled());
     if (askingImGui_) {
         inputFeed_.feed(engine_.system<Input>(), screenSize(), seconds, pass, passes_);
         beginCanvas();
@@ -118,6 +119,23 @@ void InterfaceSystem::runPass(int pass) {
     // Only the last pass is drawn: the earlier ones lay out and take input, like the layout
     // events of other immediate-mode interfaces.
     endCanvas(pass + 1 == passes_);
+}
+
+bool InterfaceSystem::nothingReachable() const {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiIO& io = g.IO;
+    if (g.ActiveId != 0 || io.WantTextInput || io.MouseDown[0]) return false;
+    // ImGui finds the window under the pointer where the last frame laid it out: the canvas
+    // must have been laid out on this screen, so the frame after a resize asks ImGui.
+    const glm::ivec2 screen = screenSize();
+    if (io.DisplaySize.x != static_cast<float>(screen.x) ||
+        io.DisplaySize.y != static_cast<float>(screen.y)) {
+        return false;
+    }
+    // The canvas covers the screen: a pointer off it hovers nothing and, up, presses nothing.
+    const Input* input = engine_.system<Input>();
+    return inputFeed_.leavesEverythingUntouched(input, screen, {io.MousePos.x, io.MousePos.y}) &&
+           !GuiInputFeed::textKeysHeld(input);
 }
 
 bool InterfaceSystem::laterPassesSettled() const {
@@ -189,15 +207,15 @@ GuiItem& InterfaceSystem::record(GuiItemKind kind, const GuiRect& rect, std::str
     // A click fires in the frame's first pass, but tools read the last: the slot still holds
     // this widget as the pass before drew it, so what fired then is carried over, and its
     // hover mark too when this pass does not ask ImGui again.
-    const bool sameAsEarlier =
-        pass_ > 0 && item.kind == kind && item.rect == rect && item.text == text;
+    const bool sameText = item.text == text;
+    const bool sameAsEarlier = pass_ > 0 && item.kind == kind && item.rect == rect && sameText;
     const bool firedEarlier = sameAsEarlier && item.fired;
     const bool hoveredEarlier = sameAsEarlier && item.hovered && !askingImGui_;
     item.kind = kind;
     item.rect = rect;
     item.center = {rect.centerX(), rect.centerY()};
     matrix_.apply(item.center.x, item.center.y);
-    item.text.assign(text);
+    if (!sameText) item.text.assign(text);
     item.texture = nullptr;
     item.hovered = hoveredEarlier;
     item.held = false;

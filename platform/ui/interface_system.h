@@ -115,8 +115,10 @@ public:
     /// Whether this pass runs through ImGui. Headless, a pass after the first that nothing
     /// can reach (no widget active, no button down, no text field taking keys) has its
     /// answers already: no click lands outside the first pass, nothing is held, and the hover
-    /// marks are the first pass's. It then runs the components' onGui() without an ImGui
-    /// frame, and widgets make no ImGui call.
+    /// marks are the first pass's. So has every pass of a frame whose pointer is up and off
+    /// the screen (nothing hovered, nothing pressed) with nothing active or typed. Such a
+    /// pass runs the components' onGui() without an ImGui frame, and widgets make no ImGui
+    /// call.
     bool asksImGui() const { return askingImGui_; }
     /// ImGui's handle for a texture (a GL name once a window is attached).
     void* textureName(const Texture& texture);
@@ -130,7 +132,9 @@ private:
         unsigned seed;
         int count;
     };
-    void runPass(int pass);
+    void runPass(int pass, bool unreachable);
+    /// Before a frame: whether no widget could answer it, wherever it stands.
+    bool nothingReachable() const;
     /// One ImGui frame holding the full-screen window widgets are placed in.
     void beginCanvas();
     void endCanvas(bool draw);

@@ -111,37 +111,48 @@ TEST_F(Buttons, LastPassShowsWhatWasDrawnForTheAutopilot) {
     EXPECT_FALSE(ui.findItem("Play")->fired);
 }
 
-// Headless, nothing is drawn: a pass after the first is put to ImGui only while a widget
-// could answer it otherwise than the first pass did, and its marks read the same either way.
-TEST_F(Buttons, LaterPassesAskImGuiOnlyWhileSomethingIsHeldOrTyped) {
+// Headless, nothing is drawn: a pass is put to ImGui only while a widget could answer it
+// otherwise than it is answered without, and the marks read the same either way. A pass
+// after the first is answered by the first; a frame whose pointer is up off the screen,
+// with nothing held or typed, by nothing at all.
+TEST_F(Buttons, PassesAskImGuiOnlyWhileSomethingCanAnswer) {
     std::vector<bool> asked;
     script.onGuiCall = [&] {
         asked.push_back(InterfaceSystem::active()->asksImGui());
         if (Gui::button(kPlay, "Play")) ++clicks;
     };
+    const auto holdBackspace = [&](bool down) {
+        input.injectKey(Key::Backspace, down);
+        frame();
+    };
     struct Case {
         const char* name;
         std::function<void()> act;
-        bool secondPassAsks, hovered, held;
+        bool firstPassAsks, secondPassAsks, hovered, held;
     };
     const Case cases[] = {
-        {"pointer over it, no button down", [&] { moveTo(100, 60); }, false, true, false},
-        {"pointer elsewhere", [&] { moveTo(600, 400); }, false, false, false},
-        {"held on it", [&] { pressAt(100, 60); }, true, true, true},
-        {"let go on it", [&] { releaseAt(100, 60); }, false, true, false},
-        {"a field key held",
+        {"no pointer on the screen yet", [&] { frame(); }, false, false, false, false},
+        {"pointer over it, no button down", [&] { moveTo(100, 60); }, true, false, true, false},
+        {"pointer elsewhere", [&] { moveTo(600, 400); }, true, false, false, false},
+        {"held on it", [&] { pressAt(100, 60); }, true, true, true, true},
+        {"let go on it", [&] { releaseAt(100, 60); }, true, false, true, false},
+        {"pointer off the screen", [&] { moveTo(-10, 60); }, false, false, false, false},
+        {"a field key held", [&] { holdBackspace(true); }, true, true, false, false},
+        {"the key let go", [&] { holdBackspace(false); }, false, false, false, false},
+        {"the screen resized: the canvas is laid out again",
          [&] {
-             input.injectKey(Key::Backspace, true);
+             input.setScreenSize({1600, 900});
              frame();
          },
-         true, true, false},
+         true, false, false, false},
+        {"and then left alone", [&] { frame(); }, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         asked.clear();
         c.act();
         ASSERT_EQ(asked.size(), 2u) << "onGui still runs every pass";
-        EXPECT_TRUE(asked[0]);
+        EXPECT_EQ(asked[0], c.firstPassAsks);
         EXPECT_EQ(asked[1], c.secondPassAsks);
         const GuiItem* play = ui.findItem("Play");
         ASSERT_NE(play, nullptr);
