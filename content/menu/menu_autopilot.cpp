@@ -31,7 +31,14 @@ void MenuAutopilot::update() {
     if (releasePending_) {
         input->injectPointerUp(input->pointerPosition());
         releasePending_ = false;
+        liftPending_ = true;
         return;
+    }
+    if (liftPending_) {
+        // The finger leaves the glass, as on a phone: no pointer stays over the screen to
+        // hover whatever the next screen puts there.
+        input->injectPointerMove(kOffTheScreen);
+        liftPending_ = false;
     }
     if (engine().activeScene() != scene_) {
         scene_ = engine().activeScene();

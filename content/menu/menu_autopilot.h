@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "platform/core/component.h"
@@ -14,7 +15,8 @@ class GameObject;
 /// kRideSeconds and then lets go, and after the crash it turns down the save-me offer and
 /// goes Home from the result page. Each tap is a press and a release injected at the
 /// screen point of the named object (or the interface button), so it takes the same ray and
-/// the same rules a finger does. It lives for the whole process.
+/// the same rules a finger does; the frame after a release the pointer leaves the screen,
+/// as a finger lifts. It lives for the whole process.
 class MenuAutopilot : public Component {
 public:
     /// Unscaled seconds it leaves between taps, so every screen's opening has played.
@@ -26,6 +28,8 @@ public:
     /// for the targets up to 1000 m, short enough that a demo still comes round to the menu
     /// within two minutes of a run's start.
     static constexpr double kMissionRideSeconds = 80;
+    /// Where the pointer goes once a tap is over (pixels from the bottom-left).
+    static constexpr glm::vec2 kOffTheScreen{-1.0f, -1.0f};
 
     void update() override;
     std::string typeName() const override { return "MenuAutopilot"; }
@@ -47,7 +51,8 @@ private:
     double sceneGameSince_ = 0;
     double lastTapAt_ = -1e9;
     bool releasePending_ = false;
-    bool letGo_ = false;  ///< the ride of this scene was let go of (or had no autopilot)
+    bool liftPending_ = false;  ///< released last frame: the pointer leaves the screen now
+    bool letGo_ = false;        ///< the ride of this scene was let go of (or had no autopilot)
 };
 
 /// Adds the autopilot once per process.
