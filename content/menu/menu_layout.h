@@ -68,12 +68,15 @@ constexpr AnchorRule kRiders{Anchor::Center, Anchor::Center, {1.5f, 0.4f}};
 /// The carousel's name plate, arrows, confirm button and price go with the chosen rider.
 constexpr AnchorRule kCarousel{Anchor::Center, Anchor::Center, {0.75f, 0.15f}, 1.25f};
 
-// The board store. The name over the boards, the arrows at the sides, the buy button and its
-// price at the bottom.
+// The board store. Wide: the name over the boards, the arrows at the sides, the buy button
+// and its price beside it at the bottom. Tall: the arrows under the pedestal with the buy
+// button between them and the price under it, as on the rider carousel; the price beside the
+// button, at the bottom, met "<" on a screen not much taller than wide (900x1200).
 constexpr AnchorRule kStoreName{Anchor::Top, Anchor::Top, {0, 0.45f}};
 constexpr AnchorRule kStoreLeft{Anchor::Left, Anchor::Left, {0, 0.9f}};
 constexpr AnchorRule kStoreRight{Anchor::Right, Anchor::Right, {0, 0.9f}};
-constexpr AnchorRule kStoreBuy{Anchor::Bottom, Anchor::Bottom, {0, -0.45f}, 1.25f};
+constexpr AnchorRule kStoreBuy{Anchor::Bottom, Anchor::Center, {0, -0.1f}, 1.25f};
+constexpr AnchorRule kStorePrice{Anchor::Bottom, Anchor::Center, {1.0f, 0.32f}, 1.25f};
 /// The stall, the tallest panel (3 by 2.25, its middle 0.195 under the screen's, nearer the
 /// camera by 0.3, so 1.08 times as large on the plane), fits between the coins' row and
 /// BACK's.

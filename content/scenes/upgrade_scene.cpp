@@ -199,7 +199,8 @@ void pinGroups(Engine& engine, Boardupgrade& store) {
     pinAll("middleFrame", layout::kMiddle, {"No Cash"});
     pinAll("leftFrame", layout::kStoreLeft, {"Previous"});
     pinAll("rightFrame", layout::kStoreRight, {"Next"});
-    pinAll("buyFrame", layout::kStoreBuy, {"Buy", "Cashgroup"});
+    pinAll("buyFrame", layout::kStoreBuy, {"Buy"});
+    pinAll("priceFrame", layout::kStorePrice, {"Cashgroup"});
     pinAll("topLeftFrame", layout::kTopLeft, {"Coinsgroup"});
     pinAll("bottomLeftFrame", layout::kBottomLeft, {"Back"});
     pinAll("bottomRightFrame", layout::kBottomRight, {"Stall"});

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
 
 #include "game/run_choice.h"
+#include "platform/render/drawable.h"
 #include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/ui/interface_system.h"
 #include "platform/ui/screen_layout.h"
 #include "progress/menu_new.h"
@@ -23,13 +24,24 @@ using screen_layout::overlap;
 // shapes a phone is held in and on the desktop's in-between ones.
 class ScreenFitDrawTest : public DrawnGame {
 protected:
-    // The drawn slab of a named button or panel, from its mesh and its scale in the world.
+    // The drawn extent of a named button, panel, picture or text: its mesh's bounds carried
+    // into the world.
     std::optional<GuiRect> boxOf(const std::string& name) {
         const GameObject* o = engine_->find(name);
-        const MeshRenderer* r = o ? o->getComponent<MeshRenderer>() : nullptr;
-        if (!r || !r->mesh()) return std::nullopt;
-        const glm::vec3 half = (r->mesh()->boundsMax() - r->mesh()->boundsMin()) * 0.5f;
-        return screenBox(o->transform().position(), half * o->transform().lossyScale());
+        const Drawable* d = o ? o->getComponent<Drawable>() : nullptr;
+        const Mesh* mesh = d ? d->drawMesh() : nullptr;
+        if (!mesh) return std::nullopt;
+        const glm::mat4 toWorld = o->transform().localToWorldMatrix() * d->meshToLocal();
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 p{corner & 1 ? mesh->boundsMax().x : mesh->boundsMin().x,
+                              corner & 2 ? mesh->boundsMax().y : mesh->boundsMin().y,
+                              corner & 4 ? mesh->boundsMax().z : mesh->boundsMin().z};
+            const glm::vec3 w = toWorld * glm::vec4(p, 1);
+            lo = glm::min(lo, w);
+            hi = glm::max(hi, w);
+        }
+        return screenBox((lo + hi) * 0.5f, (hi - lo) * 0.5f);
     }
 
     // Each named thing shows whole (a few pixels of its rounded rim aside) and covers none of
@@ -103,8 +115,8 @@ TEST_P(ScreenFitDrawTest, TheStoreFitsWithItsStallOpenOrShut) {
     boot("Upgrade");
     seconds(2.5);
     shot("fit_store");
-    expectApartAndInside(
-        {"Boardnameobj", "coinsPanel", "Previous", "Next", "Buy", "Back", "Stall"});
+    expectApartAndInside({"Boardnameobj", "coinsPanel", "Previous", "Next", "Buy", "priceIcon",
+                          "Cashtext", "Back", "Stall"});
     expectShown("Back");
     // Board 2 is for sale and there are no coins.
     tap("Next");
