@@ -171,8 +171,9 @@ MenuSprite sprite(const std::string& name, const Image& image, const glm::vec4& 
 
 GameObject& noCashPopup(Engine& engine, float restAt, float bannerY) {
     GameObject& popup = facing(engine, nullptr, "No Cash", {0, restAt, 0.7f});
+    // Solid, so the name plate's words it comes to rest over do not show through it.
     panel(engine, &popup, "noCashPanel", {0, bannerY, 0.02f}, {2.2f, 0.36f},
-          {0.85f, 0.15f, 0.2f, 0.95f});
+          {0.85f, 0.15f, 0.2f, 1});
     text(engine, &popup, "noCashText", "NOT ENOUGH COINS", {0, bannerY, -0.02f}, 0.17f,
          {1, 1, 1, 1});
     popup.addComponent<RestHider>().restAt = restAt;

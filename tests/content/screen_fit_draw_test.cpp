@@ -63,6 +63,24 @@ protected:
                     << boxes[a].first << " and " << boxes[b].first;
     }
 
+    // A panel hides what stands behind it: drawn without its own words, no pixel of it is
+    // white (a name's letters once showed through the banner).
+    void expectHidesWhatIsBehind(const std::string& panel, const std::string& ownText) {
+        const std::optional<GuiRect> b = boxOf(panel);
+        GameObject* words = engine_->find(ownText);
+        ASSERT_TRUE(b && words) << panel;
+        words->setActive(false);
+        const Image& image = shot(panel + "_alone");
+        words->setActive(true);
+        int white = 0;
+        for (float y = b->y + b->height * 0.2f; y < b->y + b->height * 0.8f; y += 1)
+            for (float x = b->x + b->width * 0.1f; x < b->x + b->width * 0.9f; x += 1) {
+                const Rgba8 p = image.at(static_cast<int>(x), static_cast<int>(y));
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++white;
+            }
+        EXPECT_EQ(white, 0) << "something shows through " << panel;
+    }
+
     // A pink BACK button really shows: on a tall screen it hangs below the floor's height,
     // where the floor once hid it.
     void expectShown(const std::string& pinkButton) {
@@ -103,6 +121,7 @@ TEST_P(ScreenFitDrawTest, TheMenuScreensFitAndNothingCoversAnything) {
     shot("fit_menu_no_cash");
     expectApartAndInside({"noCashPanel", "coinsPanel", "UpgradeNext", "UpgradePrevious",
                           "UpgradeBuy", "upgradeBack", "UpgradeSettings"});
+    expectHidesWhatIsBehind("noCashPanel", "noCashText");
     seconds(1.5);
 
     tap("UpgradeSettings");
