@@ -58,10 +58,11 @@ constexpr AnchorRule kBottomRight{Anchor::BottomRight, Anchor::BottomRight};
 /// Pop-ups and panels over the middle of the screen.
 constexpr AnchorRule kMiddle{Anchor::Center, Anchor::Center};
 
-// The title screen. Wide: the title and PLAY beside the riders, on the right. Tall: the
-// title over the rider, centred; PLAY under its feet, centred.
-constexpr AnchorRule kTitle{Anchor::Right, Anchor::Top, {-1.1f, 0.35f}};
-constexpr AnchorRule kPlay{Anchor::Right, Anchor::Bottom, {-1.05f, -0.2f}, 1.25f};
+// The title screen. Wide: the title and PLAY beside the riders, on the right, high enough
+// that the whole column under PLAY (down to RACE) stays on a 16:9 screen. Tall: the title
+// over the rider, centred; PLAY under its feet, centred.
+constexpr AnchorRule kTitle{Anchor::Right, Anchor::Top, {-1.1f, 0.55f}};
+constexpr AnchorRule kPlay{Anchor::Right, Anchor::Bottom, {-1.05f, 0.05f}, 1.25f};
 /// The riders stand in depth; on a tall screen the chosen one (on the left of a wide one)
 /// stands in the middle.
 constexpr AnchorRule kRiders{Anchor::Center, Anchor::Center, {1.5f, 0.4f}};

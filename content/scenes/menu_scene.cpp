@@ -127,14 +127,14 @@ void buildLevelsButton(Engine& engine, GameObject& play) {
 }
 
 void buildTitle(Engine& engine, Menu_New& menu) {
-    GameObject& title = w::text(engine, nullptr, "menuTitle", "LANERIDER", {-1.1f, 0.55f, 0}, 0.5f,
+    GameObject& title = w::text(engine, nullptr, "menuTitle", "LANERIDER", {-1.1f, 0.75f, 0}, 0.5f,
                                 {0.15f, 0.95f, 1, 1});
     title.transform().setLocalScale({0, 0, 1});
     menu.menuTitle = title;
     menu.menuPlay = w::button(engine, nullptr,
                               {.name = "Menuplay",
                                .label = "PLAY",
-                               .at = {-1.05f, -0.45f, 0},
+                               .at = {-1.05f, -0.25f, 0},
                                .size = {2.0f, 0.8f},
                                .colour = kPink,
                                .labelSize = 0.5f,

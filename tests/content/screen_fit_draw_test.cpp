@@ -99,7 +99,11 @@ TEST_P(ScreenFitDrawTest, TheMenuScreensFitAndNothingCoversAnything) {
     boot("Menu");
     seconds(3);
     shot("fit_menu_title");
-    expectApartAndInside({"Menuplay"});
+    expectApartAndInside({"Fblogin", "Menuplay"});
+    // RACE, last under PLAY, once hung off the bottom of a 16:9 screen. The column's slabs
+    // stand close enough that their depths meet in perspective, so each is checked alone.
+    for (const char* below : {"Missionline", "Straightcourse", "MenuLevels", "Menurace"})
+        expectApartAndInside({below});
     const std::optional<GuiRect> title =
         screenBox(engine_->find("menuTitle")->transform().position(), {0.95f, 0.2f, 0.01f});
     ASSERT_TRUE(title);
