@@ -8,10 +8,10 @@
 #include <chrono>
 #include <exception>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "app/levelserver/level_name.h"
 #include "app/levelserver/level_text.h"
+#include "app/levelserver/list_page_json.h"
 #include "app/levelserver/multipart_form.h"
 #include "app/levelserver/owner_token.h"
 #include "app/levelserver/server_log.h"
@@ -355,6 +355,7 @@ void LevelRoutes::registerLevel(const Request& req, Response& res) {
         return;
     }
     topPages_.invalidate();
+    topStarts_.invalidate();
     answerExact(res, "success");
 }
 
@@ -376,15 +377,17 @@ void LevelRoutes::listPage(const Request& req, Response& res, ListOrder order) {
         }
     }
     const std::uint64_t generation = topPages_.generation();
-    nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const ListedLevel& level : store_.listPage(*page, kPageSize, order)) {
-        all.push_back({{"uname", level.uname},
-                       {"levelname", level.levelname},
-                       {"played", std::to_string(level.played)},
-                       {"stars", std::to_string(level.stars)}});
-    }
-    res.body = nlohmann::ordered_json{{"alldata", std::move(all)}}.dump();
+    res.body =
+        listPageJson(cached ? topPage(*page, now) : store_.listPage(*page, kPageSize, order));
     if (cached) topPages_.offer(*page, res.body, now, generation);
+}
+
+std::vector<ListedLevel> LevelRoutes::topPage(std::int64_t page, std::int64_t nowMs) {
+    if (page == 0) return store_.listPage(0, kPageSize, ListOrder::Top);
+    const std::optional<TopListKey> start =
+        topStarts_.startOf(page, nowMs, [this] { return store_.topPageStarts(kPageSize); });
+    if (!start) return {};
+    return store_.topListFrom(*start, kPageSize);
 }
 
 void LevelRoutes::rateLevel(const Request& req, Response& res) {

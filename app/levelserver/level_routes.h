@@ -10,6 +10,7 @@
 #include "app/levelserver/list_page_cache.h"
 #include "app/levelserver/rate_limiter.h"
 #include "app/levelserver/server_config.h"
+#include "app/levelserver/top_page_starts.h"
 
 namespace lr::levelserver {
 
@@ -48,6 +49,7 @@ private:
     void upload(const Request& req, Response& res);
     void registerLevel(const Request& req, Response& res);
     void listPage(const Request& req, Response& res, ListOrder order);
+    std::vector<ListedLevel> topPage(std::int64_t page, std::int64_t nowMs);
     void rateLevel(const Request& req, Response& res);
     void dailyChallenge(Response& res);
     void countPlay(const Request& req, Response& res);
@@ -84,12 +86,15 @@ private:
     std::string ratePath_;
     std::string dailyPath_;
 
-    // The first pages of the top list, kept for a second: a page there cannot be read by index
-    // range, and a second of staleness in an order of play counts is invisible to players.
-    // Pages this process changes are dropped at once.
+    // The first pages of the top list, kept for a second: the pages asked for most, and a
+    // second of staleness in an order of play counts is invisible to players. Pages this
+    // process changes are dropped at once.
     static constexpr int kCachedTopPages = 100;
     static constexpr std::int64_t kTopPageTtlMs = 1000;
     ListPageCache topPages_{kCachedTopPages, kTopPageTtlMs};
+    // Where every page of the top list begins, so a page past the kept ones is read from its
+    // start instead of walking the pages before it.
+    TopPageStarts topStarts_{kTopPageTtlMs};
 
     // The daily pick never changes once made, so it is kept after the first lookup of a day.
     std::mutex dailyMutex_;

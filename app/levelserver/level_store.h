@@ -16,6 +16,14 @@ struct ListedLevel {
     std::int64_t stars = 0;
 };
 
+/// Where a registered level stands in the top list, which is ordered by these three, largest
+/// first; `listPos` (the level's place in the newest list) makes every key distinct.
+struct TopListKey {
+    std::int64_t played = 0;
+    std::int64_t stars = 0;
+    std::int64_t listPos = 0;
+};
+
 /// The orders the lists come in.
 enum class ListOrder {
     Newest,  ///< newest first registration first
@@ -84,6 +92,14 @@ public:
     /// the rounded mean of its ratings, 0 while it has none.
     virtual std::vector<ListedLevel> listPage(std::int64_t page, int pageSize,
                                               ListOrder order = ListOrder::Newest) = 0;
+
+    /// The top list's key of the first level of each page, `pageSize` levels a page, page 0
+    /// first: one walk of the list, so that a page can then be read from its start (below)
+    /// as quickly as the first.
+    virtual std::vector<TopListKey> topPageStarts(int pageSize) = 0;
+    /// Up to `pageSize` levels of the top list from the one at `start` on, or from where it
+    /// stood when that level's key has changed since.
+    virtual std::vector<ListedLevel> topListFrom(const TopListKey& start, int pageSize) = 0;
 
     /// Sets the rating (1 to 5, checked by the caller) that the owner of `ownerHash` gives a
     /// level; one rating per owner and level, a later one replaces the earlier.

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <stdexcept>
@@ -104,6 +105,8 @@ enum Sql : std::size_t {
     kRefreshMean,
     kTakeListingLock,
     kAnnounceUpload,
+    kTopPageStarts,
+    kTopListFrom,
     kSqlCount
 };
 
@@ -148,6 +151,12 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "SELECT pg_advisory_xact_lock(7202513)",
     // Delivered to the listeners when the upload commits, and only then.
     "SELECT pg_notify('lanerider_level_uploads', $1)",
+    "SELECT played, mean_stars, list_pos FROM (SELECT played, mean_stars, list_pos, ROW_NUMBER() "
+    "OVER (ORDER BY played DESC, mean_stars DESC, list_pos DESC) AS n FROM levels WHERE list_pos "
+    "IS NOT NULL) AS ranked WHERE (n - 1) % $1::bigint = 0 ORDER BY n",
+    "SELECT uname, name, played, mean_stars FROM levels WHERE list_pos IS NOT NULL AND (played, "
+    "mean_stars, list_pos) <= ($2::bigint, $3::bigint, $4::bigint) ORDER BY played DESC, "
+    "mean_stars DESC, list_pos DESC LIMIT $1::bigint",
 };
 
 // The same room for texts as on SQLite.
@@ -385,6 +394,30 @@ std::vector<ListedLevel> PostgresLevelStore::listPage(std::int64_t page, int pag
     Lease lease(*this);
     const Result r = (*lease).run(order == ListOrder::Top ? kListTop : kListPage,
                                   {std::to_string(pageSize), std::to_string(page * pageSize)});
+    std::vector<ListedLevel> levels;
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+        levels.push_back(ListedLevel{cell(r, row, 0), cell(r, row, 1), std::stoll(cell(r, row, 2)),
+                                     std::stoll(cell(r, row, 3))});
+    }
+    return levels;
+}
+
+std::vector<TopListKey> PostgresLevelStore::topPageStarts(int pageSize) {
+    Lease lease(*this);
+    const Result r = (*lease).run(kTopPageStarts, {std::to_string(std::max(1, pageSize))});
+    std::vector<TopListKey> starts;
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+        starts.push_back(TopListKey{std::stoll(cell(r, row, 0)), std::stoll(cell(r, row, 1)),
+                                    std::stoll(cell(r, row, 2))});
+    }
+    return starts;
+}
+
+std::vector<ListedLevel> PostgresLevelStore::topListFrom(const TopListKey& start, int pageSize) {
+    Lease lease(*this);
+    const Result r =
+        (*lease).run(kTopListFrom, {std::to_string(pageSize), std::to_string(start.played),
+                                    std::to_string(start.stars), std::to_string(start.listPos)});
     std::vector<ListedLevel> levels;
     for (int row = 0; row < PQntuples(r.get()); ++row) {
         levels.push_back(ListedLevel{cell(r, row, 0), cell(r, row, 1), std::stoll(cell(r, row, 2)),

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <stdexcept>
@@ -112,6 +113,8 @@ enum Sql : std::size_t {
     kListTop,
     kRate,
     kRefreshMean,
+    kTopPageStarts,
+    kTopListFrom,
     kSqlCount
 };
 
@@ -151,6 +154,12 @@ constexpr std::array<const char*, kSqlCount> kStatements = {
     "owner_hash) DO UPDATE SET stars = excluded.stars",
     "UPDATE levels SET mean_stars = (SELECT CAST(ROUND(AVG(stars)) AS INTEGER) FROM ratings "
     "WHERE name = ?1) WHERE name = ?1",
+    "SELECT played, mean_stars, list_pos FROM (SELECT played, mean_stars, list_pos, ROW_NUMBER() "
+    "OVER (ORDER BY played DESC, mean_stars DESC, list_pos DESC) AS n FROM levels WHERE list_pos "
+    "IS NOT NULL) WHERE (n - 1) % ?1 = 0 ORDER BY n",
+    "SELECT uname, name, played, mean_stars FROM levels WHERE list_pos IS NOT NULL AND (played, "
+    "mean_stars, list_pos) <= (?2, ?3, ?4) ORDER BY played DESC, mean_stars DESC, list_pos DESC "
+    "LIMIT ?1",
 };
 
 constexpr int kBusyMs = 5000;
@@ -476,6 +485,33 @@ std::vector<ListedLevel> SqliteLevelStore::listPage(std::int64_t page, int pageS
     sqlite3_stmt* s = c->use(order == ListOrder::Top ? kListTop : kListPage);
     c->bind(s, 1, static_cast<std::int64_t>(pageSize));
     c->bind(s, 2, page * pageSize);
+    std::vector<ListedLevel> levels;
+    while (c->step(s)) {
+        levels.push_back(ListedLevel{c->text(s, 0), c->text(s, 1), sqlite3_column_int64(s, 2),
+                                     sqlite3_column_int64(s, 3)});
+    }
+    return levels;
+}
+
+std::vector<TopListKey> SqliteLevelStore::topPageStarts(int pageSize) {
+    Lease c(*this);
+    sqlite3_stmt* s = c->use(kTopPageStarts);
+    c->bind(s, 1, static_cast<std::int64_t>(std::max(1, pageSize)));
+    std::vector<TopListKey> starts;
+    while (c->step(s)) {
+        starts.push_back(TopListKey{sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1),
+                                    sqlite3_column_int64(s, 2)});
+    }
+    return starts;
+}
+
+std::vector<ListedLevel> SqliteLevelStore::topListFrom(const TopListKey& start, int pageSize) {
+    Lease c(*this);
+    sqlite3_stmt* s = c->use(kTopListFrom);
+    c->bind(s, 1, static_cast<std::int64_t>(pageSize));
+    c->bind(s, 2, start.played);
+    c->bind(s, 3, start.stars);
+    c->bind(s, 4, start.listPos);
     std::vector<ListedLevel> levels;
     while (c->step(s)) {
         levels.push_back(ListedLevel{c->text(s, 0), c->text(s, 1), sqlite3_column_int64(s, 2),

@@ -37,6 +37,8 @@ public:
                                   std::string_view ownerHash = {}) override;
     std::vector<ListedLevel> listPage(std::int64_t page, int pageSize,
                                       ListOrder order = ListOrder::Newest) override;
+    std::vector<TopListKey> topPageStarts(int pageSize) override;
+    std::vector<ListedLevel> topListFrom(const TopListKey& start, int pageSize) override;
     RateOutcome rate(std::string_view name, std::string_view ownerHash, int stars) override;
     std::optional<std::string> dailyLevel(std::int64_t day) override;
     bool countPlay(std::string_view name) override;

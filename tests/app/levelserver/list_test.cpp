@@ -95,6 +95,42 @@ TEST_P(ListTest, TheTopListOrdersByPlaysThenStars) {
     EXPECT_EQ(get(base() + "list_top.php?need=x")->status, 400);
 }
 
+// Pages past the first are read from where they begin; together they must be the list in
+// order, with ties on plays and stars split across page ends, and a level this server lists
+// must show on a new last page at once.
+TEST_P(ListTest, TheTopListsPagesFollowOnWithoutGapOrRepeat) {
+    for (int i = 0; i < 250; ++i) publish(levelName(i));
+    for (int i = 0; i < 250; ++i) {
+        for (int p = 0; p < i % 3; ++p) ASSERT_TRUE(store().countPlay(levelName(i)));
+    }
+    const auto names = [&](const std::string& need) {
+        auto res = get(base() + "list_top.php?need=" + need);
+        EXPECT_EQ(res->status, 200);
+        const nlohmann::json page = nlohmann::json::parse(res->body);
+        std::vector<std::string> out;
+        for (const auto& entry : page["alldata"]) out.push_back(entry["levelname"]);
+        return out;
+    };
+    std::vector<std::string> expected;
+    for (int p = 0; p < 3; ++p) {
+        for (const ListedLevel& level : store().listPage(p, 100, ListOrder::Top))
+            expected.push_back(level.levelname);
+    }
+    ASSERT_EQ(expected.size(), 250U);
+    std::vector<std::string> paged;
+    for (const char* need : {"0", "1", "2"}) {
+        const std::vector<std::string> page = names(need);
+        paged.insert(paged.end(), page.begin(), page.end());
+    }
+    EXPECT_EQ(paged, expected);
+    EXPECT_TRUE(names("3").empty());
+
+    publish("latecomer");
+    EXPECT_EQ(names("2").size(), 51U);
+    for (int i = 0; i < 50; ++i) publish("more" + std::to_string(i));
+    EXPECT_EQ(names("3"), std::vector<std::string>{levelName(0)}) << "a page of its own now";
+}
+
 // The top list's pages are kept for a second; what this server writes shows at once, what
 // another server sharing the database writes (here: the store, written past the routes)
 // shows once the second is over.
