@@ -86,12 +86,12 @@ private:
     std::string ratePath_;
     std::string dailyPath_;
 
-    // The first pages of the top list, kept for a second: the pages asked for most, and a
-    // second of staleness in an order of play counts is invisible to players. Pages this
-    // process changes are dropped at once.
-    static constexpr int kCachedTopPages = 100;
+    // The top list's pages, kept for a second: a second of staleness in an order of play
+    // counts is invisible to players. Pages this process changes are dropped at once. 4 MiB
+    // holds about 500 pages of the usual names.
+    static constexpr std::size_t kCachedTopPageBytes = 4 * 1024 * 1024;
     static constexpr std::int64_t kTopPageTtlMs = 1000;
-    ListPageCache topPages_{kCachedTopPages, kTopPageTtlMs};
+    ListPageCache topPages_{kCachedTopPageBytes, kTopPageTtlMs};
     // Where every page of the top list begins, so a page past the kept ones is read from its
     // start instead of walking the pages before it.
     TopPageStarts topStarts_{kTopPageTtlMs};

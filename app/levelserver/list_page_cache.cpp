@@ -2,21 +2,32 @@
 
 namespace lr::levelserver {
 
+namespace {
+
+// What a kept page costs besides its body: the map's node, the key and the string's header.
+constexpr std::size_t kEntryCharge = 96;
+
+}  // namespace
+
 std::optional<std::string> ListPageCache::find(std::int64_t page, std::int64_t nowMs) const {
-    if (page < 0 || page >= static_cast<std::int64_t>(pages_.size())) return std::nullopt;
     std::lock_guard lock(mutex_);
-    const Entry& entry = pages_[static_cast<std::size_t>(page)];
-    if (!entry.valid || nowMs - entry.storedMs >= ttlMs_ || nowMs < entry.storedMs)
-        return std::nullopt;
-    return entry.body;
+    const auto it = pages_.find(page);
+    if (it == pages_.end() || expired(it->second, nowMs)) return std::nullopt;
+    return it->second.body;
 }
 
 void ListPageCache::offer(std::int64_t page, std::string body, std::int64_t nowMs,
                           std::uint64_t generation) {
-    if (page < 0 || page >= static_cast<std::int64_t>(pages_.size())) return;
     std::lock_guard lock(mutex_);
     if (generation != generation_) return;
-    pages_[static_cast<std::size_t>(page)] = Entry{std::move(body), nowMs, true};
+    if (const auto it = pages_.find(page); it != pages_.end()) {
+        bytes_ -= charge(it->second.body);
+        pages_.erase(it);
+    }
+    if (bytes_ + charge(body) > maxBytes_) dropExpired(nowMs);
+    if (bytes_ + charge(body) > maxBytes_) return;
+    bytes_ += charge(body);
+    pages_.emplace(page, Entry{std::move(body), nowMs});
 }
 
 std::uint64_t ListPageCache::generation() const {
@@ -27,7 +38,27 @@ std::uint64_t ListPageCache::generation() const {
 void ListPageCache::invalidate() {
     std::lock_guard lock(mutex_);
     ++generation_;
-    for (Entry& entry : pages_) entry.valid = false;
+    pages_.clear();
+    bytes_ = 0;
+}
+
+bool ListPageCache::expired(const Entry& entry, std::int64_t nowMs) const {
+    return nowMs - entry.storedMs >= ttlMs_ || nowMs < entry.storedMs;
+}
+
+std::size_t ListPageCache::charge(const std::string& body) {
+    return body.size() + kEntryCharge;
+}
+
+void ListPageCache::dropExpired(std::int64_t nowMs) {
+    for (auto it = pages_.begin(); it != pages_.end();) {
+        if (expired(it->second, nowMs)) {
+            bytes_ -= charge(it->second.body);
+            it = pages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace lr::levelserver

@@ -1,22 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace lr::levelserver {
 
-/// The answers of the first pages of a list, kept for a moment. The top list orders by plays
-/// and stars, which no index can page through by number, so page N walked N pages of the
-/// index on every request. A page is kept until `ttlMs` has passed or this process writes
-/// anything that can reorder the list; the lifetime bounds how stale a page can be when
-/// another process sharing the database wrote.
+/// The answers of a list's pages, kept for a moment, whichever page: a page asked for again
+/// within `ttlMs` costs no database read and no JSON, however deep it is. A page is kept until
+/// `ttlMs` has passed or this process writes anything that can reorder the list; the lifetime
+/// bounds how stale a page can be when another process sharing the database wrote. At most
+/// `maxBytes` are kept (bodies plus a fixed charge per page, so a scan of page numbers past
+/// the end cannot grow it either); past that, a page is answered without being kept.
 class ListPageCache {
 public:
-    ListPageCache(int pages, std::int64_t ttlMs)
-        : pages_(static_cast<std::size_t>(pages)), ttlMs_(ttlMs) {}
+    ListPageCache(std::size_t maxBytes, std::int64_t ttlMs) : maxBytes_(maxBytes), ttlMs_(ttlMs) {}
 
     std::optional<std::string> find(std::int64_t page, std::int64_t nowMs) const;
     /// Keeps `body` unless a write came since `generation` (taken before reading the store).
@@ -28,12 +29,17 @@ private:
     struct Entry {
         std::string body;
         std::int64_t storedMs = 0;
-        bool valid = false;
     };
 
+    bool expired(const Entry& entry, std::int64_t nowMs) const;
+    static std::size_t charge(const std::string& body);
+    void dropExpired(std::int64_t nowMs);
+
+    const std::size_t maxBytes_;
+    const std::int64_t ttlMs_;
     mutable std::mutex mutex_;
-    std::vector<Entry> pages_;
-    std::int64_t ttlMs_;
+    std::unordered_map<std::int64_t, Entry> pages_;
+    std::size_t bytes_ = 0;
     std::uint64_t generation_ = 0;
 };
 
