@@ -6,8 +6,11 @@
 //    new level and registering it, again and again), per second; afterwards the store is
 //    opened and its rows are counted against the 200 answers, which must match exactly.
 //
-//  - list pages: wrk on the first and the last of 100 full pages of the newest and the top
-//    list, with the ratio of the first page's rate to the last's.
+//  - list pages: wrk on the first and the last of 200 full pages of the newest and the top
+//    list, with the ratio of the first page's rate to the last's; and the same two pages read
+//    straight from the store on one thread (no HTTP, no kept pages), which is what a page
+//    costs the database however deep it is, with the walk that finds where the top list's
+//    pages begin.
 //
 // Usage: bench_levelserver [--seconds N] [--db postgresql://...] [--fetch-connections N]
 //                          [--upload-connections N] [--wrk-threads N] [--listed-levels N]
@@ -58,7 +61,7 @@ struct Options {
     int fetchConnections = 64;
     int uploadConnections = 16;
     int wrkThreads = 2;
-    int listedLevels = 10000;
+    int listedLevels = 20000;
 };
 
 /// A level of the size players build: 60 pieces of the editor's kinds.
@@ -359,6 +362,46 @@ void seedListedLevels(const lr::levelserver::ServerConfig& config, const std::st
     }
 }
 
+/// Reads of `read` for about a second; reads per second.
+template <typename Read>
+double readsPerSecond(Read&& read) {
+    const auto start = Clock::now();
+    const auto until = start + std::chrono::seconds(1);
+    long reads = 0;
+    while (Clock::now() < until) {
+        read();
+        ++reads;
+    }
+    return static_cast<double>(reads) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void benchStorePages(const lr::levelserver::ServerConfig& config, int listedLevels) {
+    using lr::levelserver::ListOrder;
+    constexpr int kPage = 100;
+    const int lastPage = std::max(0, listedLevels / kPage - 1);
+    std::printf("list pages read from the store over %d levels, one thread, 1 s each:\n",
+                listedLevels);
+    const auto store = lr::levelserver::openStore(config);
+    const auto walkStart = Clock::now();
+    const std::vector<lr::levelserver::TopListKey> starts = store->topPageStarts(kPage);
+    const double walkMs =
+        std::chrono::duration<double, std::milli>(Clock::now() - walkStart).count();
+    std::printf("  where the top list's %zu pages begin: one walk of %.1f ms\n", starts.size(),
+                walkMs);
+    if (starts.size() <= static_cast<std::size_t>(lastPage)) return;
+    for (const ListOrder order : {ListOrder::Newest, ListOrder::Top}) {
+        const char* name = order == ListOrder::Newest ? "newest" : "top";
+        const double first =
+            readsPerSecond([&] { return store->listPage(0, kPage, order).size(); });
+        const double last = readsPerSecond([&] {
+            return order == ListOrder::Newest ? store->listPage(lastPage, kPage, order).size()
+                                              : store->topListFrom(starts[lastPage], kPage).size();
+        });
+        std::printf("  %-6s page 0 %8.0f reads/s, page %d %8.0f reads/s  (page 0 is %.2fx this)\n",
+                    name, first, lastPage, last, first / last);
+    }
+}
+
 void benchLists(const Options& options, int port) {
     std::printf("list pages over %d registered levels, %d connections, %d s each:\n",
                 options.listedLevels, options.fetchConnections, options.seconds);
@@ -484,6 +527,7 @@ int main(int argc, char** argv) {
     // A tag per run keeps names apart when --db points at a database used before.
     const std::string runTag = "b" + std::to_string(::getpid() % 100000);
     seedListedLevels(config, runTag, options->listedLevels);
+    benchStorePages(config, options->listedLevels);
     std::int64_t revisionsBefore = 0;
     std::int64_t registrationsBefore = 0;
     {
