@@ -23,17 +23,23 @@ std::shared_ptr<const TopPageStarts::Starts> TopPageStarts::fresh(std::int64_t n
     return starts_;
 }
 
+std::shared_ptr<const TopPageStarts::Starts> TopPageStarts::current() const {
+    std::lock_guard lock(mutex_);
+    if (!starts_ || starts_->generation != generation_) return nullptr;
+    return starts_;
+}
+
 std::shared_ptr<const TopPageStarts::Starts> TopPageStarts::refresh(std::int64_t nowMs,
                                                                     const Load& load) {
     std::unique_lock walking(loading_, std::try_to_lock);
     if (!walking) {
-        {
-            std::lock_guard lock(mutex_);
-            if (starts_ && starts_->generation == generation_) return starts_;
-        }
+        // Another caller is walking: older starts of this process's list do meanwhile.
+        if (auto starts = current()) return starts;
         walking.lock();
-        // The walk just finished may have brought what this caller needs.
-        if (auto starts = fresh(nowMs)) return starts;
+        // The walk waited for brought starts as new as any this caller could take itself.
+        if (auto starts = current()) return starts;
+    } else if (auto starts = fresh(nowMs)) {
+        return starts;  // a walk finished just before this one began
     }
     std::uint64_t generation = 0;
     {

@@ -39,6 +39,8 @@ private:
     };
 
     std::shared_ptr<const Starts> fresh(std::int64_t nowMs) const;
+    /// The kept starts if they are of this process's list, however old.
+    std::shared_ptr<const Starts> current() const;
     std::shared_ptr<const Starts> refresh(std::int64_t nowMs, const Load& load);
 
     const std::int64_t ttlMs_;
