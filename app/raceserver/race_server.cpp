@@ -113,6 +113,11 @@ void RaceServer::serviceOnce(std::uint32_t timeoutMillis) {
         }
         got = enet_host_check_events(host_, &event);
     }
+    if (keepAlive_.due(steadyMillis())) {
+        for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_ping(peer);
+        }
+    }
     // Relays queued while handling this turn leave now, not on the next turn.
     enet_host_flush(host_);
 }

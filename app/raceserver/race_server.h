@@ -13,6 +13,7 @@
 #include "app/raceserver/player_records.h"
 #include "app/raceserver/race_server_config.h"
 #include "platform/net/enet_library.h"
+#include "platform/net/keep_alive.h"
 #include "platform/net/realtime_frame.h"
 
 typedef struct _ENetHost ENetHost;
@@ -151,6 +152,7 @@ private:
     RaceServerConfig config_;
     EnetLibrary enet_;
     ENetHost* host_ = nullptr;
+    KeepAlive keepAlive_{config_.pingInterval};
     int port_ = 0;
     std::atomic<bool> stopRequested_ = false;
     std::mt19937_64 random_;

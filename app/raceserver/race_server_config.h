@@ -18,7 +18,9 @@ struct RaceServerConfig {
     /// A peer sending more frames than this within one second is dropped.
     int messagesPerSecond = 60;
     /// Keep-alive and give-up times in real milliseconds: a lost peer is noticed within 5 s.
-    std::uint32_t pingInterval = 500;
+    /// Every peer is pinged each interval, answered or not, as the game's client does (see
+    /// KeepAlive), so a slow link that loses packets is not given up for one unlucky message.
+    std::uint32_t pingInterval = 250;
     std::uint32_t timeoutMinimum = 2000;
     std::uint32_t timeoutMaximum = 4000;
     /// Seed of the room-code generator; 0 draws one from the system.

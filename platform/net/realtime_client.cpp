@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/net/keep_alive.h"
+
 namespace lr {
 namespace {
 
@@ -94,10 +96,12 @@ void RealtimeClient::work(std::string host, std::uint16_t port, std::string disp
     }
     enet_peer_timeout(peer, 0, timing_.timeoutMinimum, timing_.timeoutMaximum);
     enet_peer_ping_interval(peer, timing_.pingInterval);
+    KeepAlive keepAlive(timing_.pingInterval);
     bool up = false;
     while (!stop_) {
         if (up) {
             sendQueued(peer);
+            keepAlive.serve(peer, enet_time_get());
             roundTrip_ = peer->roundTripTime;
         }
         ENetEvent event;

@@ -30,9 +30,13 @@ struct RealtimeEvent {
 
 /// Timings of the connection, in milliseconds of real time.
 struct RealtimeTiming {
-    std::uint32_t pingInterval = 500;
+    /// A ping goes this often, even while a message waits for its acknowledgement (see
+    /// KeepAlive): 16 tries in the give-up time keep a link that loses 5 % each way at a
+    /// 600 ms round trip, where ENet's own resends alone lost about one race in three.
+    std::uint32_t pingInterval = 250;
     /// A peer is given up once a reliable packet waits this long for its acknowledgement,
-    /// so a vanished server is noticed within 5 s.
+    /// so a vanished server is noticed within 5 s (the give-up time after the first ping it
+    /// left unanswered).
     std::uint32_t timeoutMinimum = 2000;
     std::uint32_t timeoutMaximum = 4000;
 };
