@@ -17,6 +17,8 @@ namespace {
 constexpr double kHoldAtFinishSeconds = 1.0;
 // Samples are a frame apart; a longer gap is a stall of that game, not a place to guess.
 constexpr double kLongestGapSeconds = 0.5;
+// A rider this far along from where its trace began has left the line.
+constexpr float kMovedOff = 0.5f;
 
 std::string withoutYou(std::string name) {
     if (const auto you = name.find(" (you)"); you != std::string::npos) name.erase(you);
@@ -78,6 +80,18 @@ std::optional<glm::vec3> whereAt(const std::vector<TraceSample>& own, double sec
     return a.at + (b.at - a.at) * f;
 }
 
+double letGoAt(const std::vector<TraceSample>& own) {
+    // Before the countdown lets it go a rider stands on the line, and each game lines the
+    // riders up its own way (its own player in the middle): that is not the network's doing.
+    if (own.empty()) return 0;
+    double standing = own.front().seconds;
+    for (const TraceSample& s : own) {
+        if (std::abs(s.at.z - own.front().at.z) > kMovedOff) return standing;
+        standing = s.seconds;
+    }
+    return own.front().seconds;  // it never rode: every sample counts
+}
+
 DrawnError drawnError(const std::vector<GameTrace>& games) {
     DrawnError e;
     for (const GameTrace& seer : games) {
@@ -86,7 +100,9 @@ DrawnError drawnError(const std::vector<GameTrace>& games) {
                 return &g != &seer && g.ownId == id;
             });
             if (rider == games.end()) continue;  // a computer rider, or a game not traced
+            const double letGo = letGoAt(rider->own);
             for (const TraceSample& s : seen) {
+                if (s.seconds < letGo) continue;
                 const auto truth = whereAt(rider->own, s.seconds,
                                            rider->endsAtFinish ? kHoldAtFinishSeconds : 0.0);
                 if (!truth) continue;
@@ -95,6 +111,9 @@ DrawnError drawnError(const std::vector<GameTrace>& games) {
                 if (s.seconds <= rider->own.back().seconds)
                     e.largestRacing = std::max(e.largestRacing, d);
                 e.distances.push_back(d);
+                const glm::vec3 off = s.at - *truth;
+                e.alongGround.push_back(std::hypot(off.x, off.z));
+                e.height.push_back(std::abs(off.y));
             }
         }
     }
@@ -167,7 +186,7 @@ std::string figuresLine(const std::vector<RaceRun>& races) {
     int finished = 0, failed = 0, agreed = 0;
     float largest = 0, largestRacing = 0, largestCorrection = 0;
     std::optional<float> largestStep;
-    std::vector<float> corrections, drawn;
+    std::vector<float> corrections, drawn, alongGround, height;
     for (const RaceRun& race : races) {
         const RaceVerdict v = judge(race);
         finished += v.finished;
@@ -176,6 +195,9 @@ std::string figuresLine(const std::vector<RaceRun>& races) {
         largest = std::max(largest, v.drawn.largest);
         largestRacing = std::max(largestRacing, v.drawn.largestRacing);
         drawn.insert(drawn.end(), v.drawn.distances.begin(), v.drawn.distances.end());
+        alongGround.insert(alongGround.end(), v.drawn.alongGround.begin(),
+                           v.drawn.alongGround.end());
+        height.insert(height.end(), v.drawn.height.begin(), v.drawn.height.end());
         for (const GameTrace& t : race.traces)
             corrections.insert(corrections.end(), t.corrections.begin(), t.corrections.end());
         for (const GameOutcome& g : race.outcomes) {
@@ -187,9 +209,13 @@ std::string figuresLine(const std::vector<RaceRun>& races) {
     char text[512];
     std::snprintf(text, sizeof text,
                   "races finished %d of %zu, drawn error at most %.2f (%.2f while racing, "
-                  "p99 %.2f), corrections p99 %.2f (largest %.2f over %zu syncs)",
+                  "p50 %.2f, p99 %.2f; along the ground p99 %.2f, height p99 %.2f), "
+                  "corrections p99 %.2f (largest %.2f over %zu syncs)",
                   finished, races.size(), static_cast<double>(largest),
-                  static_cast<double>(largestRacing), static_cast<double>(percentile(drawn, 99)),
+                  static_cast<double>(largestRacing), static_cast<double>(percentile(drawn, 50)),
+                  static_cast<double>(percentile(drawn, 99)),
+                  static_cast<double>(percentile(alongGround, 99)),
+                  static_cast<double>(percentile(height, 99)),
                   static_cast<double>(percentile(corrections, 99)),
                   static_cast<double>(largestCorrection), corrections.size());
     std::string line = text;

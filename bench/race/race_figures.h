@@ -44,10 +44,19 @@ struct DrawnError {
     float largestRacing = 0;
     /// Every distance laid, in no order: for its percentiles.
     std::vector<float> distances;
+    /// The same distances split: across the ground (x and z) and in height (y), in the same
+    /// order, so a lag along the road and a flight drawn wrong are told apart.
+    std::vector<float> alongGround;
+    std::vector<float> height;
 };
 
+/// When the rider of `own` left the line: the time of its last sample still standing where its
+/// trace began (its first sample when it never rode).
+double letGoAt(const std::vector<TraceSample>& own);
+
 /// Lays every drawn sample of every game against the own samples of the game whose rider it
-/// is, matched by the clock (held at the line for a while after a finish).
+/// is, matched by the clock (held at the line for a while after a finish), from the moment
+/// that rider left the line: before it, each game lines the riders up its own way.
 DrawnError drawnError(const std::vector<GameTrace>& games);
 
 /// How one game's race ended, from the last JSON line it printed with --summary.

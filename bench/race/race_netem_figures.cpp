@@ -43,13 +43,15 @@ void printRace(const fs::path& folder, const lr::bench::RaceRun& race) {
                                     : " no-race";
     }
     std::printf(
-        "%s:%s; %s; drawn error at most %.2f (%.2f while racing, p50 %.2f, p99 %.2f) "
-        "over %zu samples%s\n",
+        "%s:%s; %s; drawn error at most %.2f (%.2f while racing, p50 %.2f, p99 %.2f; along "
+        "the ground p99 %.2f, height p99 %.2f) over %zu samples%s\n",
         folder.filename().c_str(), games.c_str(),
         v.finished ? "finished" : (v.failedOnEverySide ? "failed on every side" : "open"),
         static_cast<double>(v.drawn.largest), static_cast<double>(v.drawn.largestRacing),
         static_cast<double>(lr::bench::percentile(v.drawn.distances, 50)),
-        static_cast<double>(lr::bench::percentile(v.drawn.distances, 99)), v.drawn.distances.size(),
+        static_cast<double>(lr::bench::percentile(v.drawn.distances, 99)),
+        static_cast<double>(lr::bench::percentile(v.drawn.alongGround, 99)),
+        static_cast<double>(lr::bench::percentile(v.drawn.height, 99)), v.drawn.distances.size(),
         v.finished ? (v.placesAgree ? "; places agree" : "; places DIFFER") : "");
 }
 

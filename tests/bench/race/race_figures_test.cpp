@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace lr::bench {
@@ -28,6 +29,7 @@ const char* kTraceB =
     "100.5 own b 0 0 50\n"
     "101.0 own b 0 0 50\n"
     "100.25 drawn a 0 0 3.5\n"  // a was at 2.5
+    "100.75 drawn a 0 2 7.5\n"  // drawn 2 units above a
     "101.0 correction - 1.5\n";
 
 TEST(RaceFigures, ARiderIsFoundBetweenItsSamplesAndHeldAtItsEnd) {
@@ -58,7 +60,21 @@ TEST(RaceFigures, DrawnErrorLaysEachGamesDrawingAgainstTheOtherGamesOwnRider) {
     const DrawnError e = drawnError({traceOf(kTraceA), traceOf(kTraceB)});
     EXPECT_FLOAT_EQ(e.largest, 4.0f);
     EXPECT_FLOAT_EQ(e.largestRacing, 3.0f);
-    EXPECT_EQ(e.distances.size(), 3u);
+    EXPECT_EQ(e.distances.size(), 4u);
+    // The same distances across the ground and in height, in the same order.
+    ASSERT_EQ(e.alongGround.size(), 4u);
+    ASSERT_EQ(e.height.size(), 4u);
+    EXPECT_FLOAT_EQ(*std::max_element(e.alongGround.begin(), e.alongGround.end()), 4.0f);
+    EXPECT_FLOAT_EQ(*std::max_element(e.height.begin(), e.height.end()), 2.0f);
+    // Standing on the line, a rider is lined up elsewhere by the other game: not counted
+    // until it rides off.
+    const GameTrace waits = traceOf("99.0 own w 0 0 0\n100.0 own w 0 0 0\n100.4 own w 0 0 4\n");
+    const GameTrace seer =
+        traceOf("99.0 own s 0 0 0\n99.5 drawn w -6.5 0 0\n100.2 drawn w 0 0 3\n");
+    EXPECT_DOUBLE_EQ(letGoAt(waits.own), 100.0);
+    const DrawnError lined = drawnError({waits, seer});
+    EXPECT_EQ(lined.distances.size(), 1u);
+    EXPECT_NEAR(lined.largest, 1.0f, 1e-4f);
     // A game that left the race on a failure: where its rider went after that is unknown.
     GameTrace left = traceOf(kTraceB);
     left.endsAtFinish = false;
@@ -115,8 +131,9 @@ TEST(RaceFigures, TheClosingLineCountsTheRacesAndTakesTheCorrectionsP99) {
     RaceRun split = good;
     split.outcomes[1] = readOutcome(kBoFirst);
     EXPECT_EQ(figuresLine({good, good}),
-              "races finished 2 of 2, drawn error at most 4.00 (3.00 while racing, p99 4.00), "
-              "corrections p99 1.50 (largest 2.50 over 4 syncs), every game agreed on the places");
+              "races finished 2 of 2, drawn error at most 4.00 (3.00 while racing, p50 2.00, "
+              "p99 4.00; along the ground p99 4.00, height p99 2.00), corrections p99 1.50 "
+              "(largest 2.50 over 4 syncs), every game agreed on the places");
     EXPECT_EQ(figuresLine({good, split}).substr(0, 22), "races finished 2 of 2,");
     EXPECT_NE(figuresLine({good, split}).find("places differed in 1 of 2"), std::string::npos);
     std::vector<float> hundred;
