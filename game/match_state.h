@@ -26,6 +26,12 @@ protected:
     ~MatchLink() = default;
 };
 
+/// How a race rider moves up and down, as its position syncs tell the others (the digit the
+/// sync carries): on the ground, in the air under gravity (a jump, a fall), or in the flight of
+/// a ramp (three quarters of a second) or of a booster, where gravity is off and the rider is
+/// drawn up toward the flight height.
+enum class RiderFlight : int { Ground = 0, Air = 1, Ramp = 2, Booster = 3 };
+
 /// The match values the rider, the cameras and the menus read and write: one set for the
 /// whole process, main thread only. The race's match manager owns their meaning and resets
 /// them between matches; everyone else only reads them or reports into them.

@@ -122,7 +122,8 @@ void AIplayer::update() {
     currentIndex = Index;
     if (Rigidbody* b = body()) b->setVelocity({0, b->velocity().y, speed});
     glm::vec3 p = transform().position();
-    const float share = std::clamp(4.0f * time().deltaTime, 0.0f, 1.0f);
+    const float rate = finishesHere ? kLaneRate : kPlayerLaneRate;
+    const float share = std::clamp(rate * time().deltaTime, 0.0f, 1.0f);
     p.x += (kLanex[static_cast<std::size_t>(std::clamp(Index, 0, 2))] - p.x) * share;
     transform().setPosition(p);
     followGround();
@@ -149,6 +150,7 @@ void AIplayer::followGround() {
         grounded_ = false;
     } else if (near->gameObject && near->gameObject->compareTag("Ground")) {
         grounded_ = true;
+        if (groundContacts_ > 0) standHeight_ = near->distance;
     }
 }
 
@@ -174,9 +176,9 @@ void AIplayer::fixedUpdate() {
     if (!b || Isstop) return;
     // The jump's lighter pull, on this body alone: the world's gravity plus a lift.
     if (lowGravity_) b->addForce({0, kJumpGravity - kGravity, 0}, ForceMode::Acceleration);
-    if (Isjumperon) {
+    if (flying()) {
         const glm::vec3 p = transform().position();
-        const float t = std::clamp(time().fixedDeltaTime * 1.5f, 0.0f, 1.0f);
+        const float t = std::clamp(time().fixedDeltaTime * kFlightPull, 0.0f, 1.0f);
         transform().setPosition({p.x, p.y + (run_geometry::kFlightHeight - p.y) * t, p.z});
     }
 }
@@ -213,6 +215,74 @@ float AIplayer::syncTo(const glm::vec3& position, int lane) {
         Resetspeed();
     }
     return moved;
+}
+
+glm::vec3 AIplayer::reckonHeight(glm::vec3 at, float verticalSpeed, RiderFlight flight,
+                                 float ageSeconds, float& verticalSpeedNow) const {
+    const float t = std::max(ageSeconds, 0.0f);
+    verticalSpeedNow = verticalSpeed;
+    if (flight == RiderFlight::Ground || t <= 0) return at;
+    if (flight == RiderFlight::Ramp || flight == RiderFlight::Booster) {
+        // dy/dt = v + k (H - y) with v fixed: y runs to H + v/k, as 1 - e^(-kt) of the way.
+        const float goal = run_geometry::kFlightHeight + verticalSpeed / kFlightPull;
+        at.y = goal + (at.y - goal) * std::exp(-kFlightPull * t);
+        return at;
+    }
+    const float fallen = at.y + verticalSpeed * t + 0.5f * kGravity * t * t;
+    verticalSpeedNow = verticalSpeed + kGravity * t;
+    // A fall stops on the ground under it: the ray looks down from the sync's height.
+    if (PhysicsWorld* w = physics(); w && fallen < at.y) {
+        const std::uint32_t notRiders =
+            ~((1u << gameObject().layer()) | (1u << run_layers::kRider) |
+              (1u << run_layers::kRiderSensors));
+        const float reach = at.y - fallen + standHeight_;
+        const auto ground = w->raycast(at, {0, -1, 0}, reach, notRiders, QueryTriggers::Ignore);
+        const bool onGround =
+            ground && ground->gameObject && ground->gameObject->compareTag("Ground");
+        const float floor = onGround ? at.y - ground->distance + standHeight_ : fallen;
+        if (floor > fallen) {
+            at.y = std::min(at.y, floor);
+            verticalSpeedNow = 0;
+            return at;
+        }
+    }
+    at.y = fallen;
+    return at;
+}
+
+void AIplayer::rideOff() {
+    if (!Isstop || finishesHere || !inRace) return;
+    Isstop = false;
+    setPose(kPoseRun);
+}
+
+void AIplayer::catchUpLane(float ageSeconds) {
+    if (ageSeconds <= 0 || !inRace || Isstop) return;
+    glm::vec3 p = transform().position();
+    const float lane = kLanex[static_cast<std::size_t>(std::clamp(Index, 0, 2))];
+    const float x = lane + (p.x - lane) * std::exp(-kPlayerLaneRate * ageSeconds);
+    modelOffset_.x += p.x - x;
+    p.x = x;
+    transform().setPosition(p);
+    if (Rigidbody* b = body()) b->setPosition(p);
+}
+
+bool AIplayer::launchedSince(float ageSeconds) const {
+    return Isjumperon && time().time - static_cast<double>(ageSeconds) < launchedAt_;
+}
+
+void AIplayer::flyAs(float verticalSpeed, RiderFlight flight) {
+    const bool wasFlying = flying();
+    remoteBooster_ = flight == RiderFlight::Booster;
+    remoteFlight_ = remoteBooster_ || flight == RiderFlight::Ramp;
+    if (Rigidbody* b = body()) {
+        const glm::vec3 v = b->velocity();
+        b->setVelocity({v.x, verticalSpeed, v.z});
+        b->setUseGravity(!flying());
+    }
+    // The player's rider jumps and falls under the world's gravity alone.
+    lowGravity_ = false;
+    if (flying() != wasFlying) applyCollisionRules();
 }
 
 // --- Moves -----------------------------------------------------------------------------
@@ -281,7 +351,9 @@ void AIplayer::Makemagnetfalse() {
 void AIplayer::Makejumperfalse() {
     Isjumperon = false;
     Isbooster = false;
-    if (Rigidbody* b = body()) b->setUseGravity(true);
+    // A ramp's flight ends here as in its rider's game; a booster's its rider is in goes on.
+    remoteFlight_ = remoteBooster_;
+    if (Rigidbody* b = body()) b->setUseGravity(!remoteFlight_);
     applyCollisionRules();
     setPose(kPoseRun);
 }
@@ -293,9 +365,9 @@ void AIplayer::collideWith(int layer, bool on) {
 // As for the player's rider: the layers follow from what is running, so a slide ending in a
 // ramp's flight cannot open the bars under it.
 void AIplayer::applyCollisionRules() {
-    collideWith(run_layers::kDefault, !Isjumperon);
-    collideWith(run_layers::kSlideBarriers, !(Isjumperon || Isshield || Isslide));
-    collideWith(run_layers::kObstacles, !(Isjumperon || Isshield));
+    collideWith(run_layers::kDefault, !flying());
+    collideWith(run_layers::kSlideBarriers, !(flying() || Isshield || Isslide));
+    collideWith(run_layers::kObstacles, !(flying() || Isshield));
 }
 
 // --- Contacts --------------------------------------------------------------------------
@@ -313,7 +385,7 @@ void AIplayer::onCollisionEnter(const Collision& collision) {
     const std::string& name = other.name();
     const bool wall = name == "jump_obstacke" || name == "slideobstacke" || name == "Platformobs";
     const bool obstacle = other.compareTag("Obstacle") || other.compareTag("Obstacle2");
-    if (wall || (obstacle && !Isjumperon)) {
+    if (wall || (obstacle && !flying())) {
         const glm::vec3 p = transform().position();
         log().write("AIplayer " + participantId + ": crashed into " + name + " at z " +
                     std::to_string(static_cast<int>(p.z)) + ", lane " + std::to_string(Index));
@@ -339,6 +411,7 @@ void AIplayer::onTriggerEnter(Collider& collider) {
         TarnMultiManager::mee->computerFinished(participantId);
     if (other.compareTag("Jumper") && !Isjumperon) {
         Isjumperon = Isbooster = true;
+        launchedAt_ = time().time;
         applyCollisionRules();
         if (Rigidbody* b = body()) b->setUseGravity(false);
         push(kRampPush);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/match_state.h"
 #include "platform/core/tracked.h"
 #include "runner/base_player_for_multi.h"
 #include "runner/run_geometry.h"
@@ -57,6 +58,14 @@ public:
     /// However far behind, the drawn model closes on its body by at most this much a frame
     /// (world units): a large correction glides in over some frames instead of jumping.
     static constexpr float kMostCorrectionStep = 1.0f;
+    /// How fast a rider closes on its lane, of the way a second: a computer rider's, and a
+    /// remote player's as the player's rider moves in its own game.
+    static constexpr float kLaneRate = 4.0f;
+    static constexpr float kPlayerLaneRate = 7.5f;
+    /// How far above the ground a rider's origin stands, until its own contact says.
+    static constexpr float kDefaultStandHeight = 2.1f;
+    /// The pull toward the flight height, per second, as the player's rider has it.
+    static constexpr float kFlightPull = 1.5f;
     enum Pose { kPoseStart = 22, kPoseRun = 4, kPoseSlide = 5, kPoseCrash = 15 };
 
     static inline AIplayer* Mee = nullptr;
@@ -107,6 +116,26 @@ public:
     void Jump() override;
     void Slide() override;
     float syncTo(const glm::vec3& position, int lane) override;
+    /// Where a remote player's rider is `ageSeconds` after a sync put it at `at` with vertical
+    /// speed `verticalSpeed` and `flight`, the height alone brought up to now as its own
+    /// game moves it: in a flight drawn toward the flight height on top of its speed, in the
+    /// air falling, though not through the ground under it. `verticalSpeedNow` is its speed
+    /// then.
+    glm::vec3 reckonHeight(glm::vec3 at, float verticalSpeed, RiderFlight flight, float ageSeconds,
+                           float& verticalSpeedNow) const;
+    /// A remote player's rider that its own game let go (its sync says it rides) rides off
+    /// here too, though this game's countdown may end a moment later.
+    void rideOff();
+    /// A remote player's lane change came `ageSeconds` after its player made it: its body is
+    /// put as far into the change as the player's rider is by now, the drawn model gliding
+    /// after it.
+    void catchUpLane(float ageSeconds);
+    /// In a ramp's flight this rider's own ramp launched within the last `ageSeconds`: a sync
+    /// that old was sent before its rider met the ramp and knows nothing of the launch.
+    bool launchedSince(float ageSeconds) const;
+    /// A remote player's rider moves up and down as its own game says it does now: its body's
+    /// vertical speed, and gravity off in a flight, where it is drawn up as the player's is.
+    void flyAs(float verticalSpeed, RiderFlight flight);
 
     void Speed1();
     void Speed2();
@@ -144,6 +173,8 @@ private:
     void followGround();
     void easeModel(float dt);
     void checkProgress();
+    /// In a ramp's flight of its own, or in a flight its sync says its rider is in.
+    bool flying() const { return Isjumperon || remoteFlight_; }
 
     bool grounded_ = false;
     bool intro_ = false;
@@ -155,6 +186,11 @@ private:
     float largestStep_ = 0;
     int groundContacts_ = 0;
     bool downUntilSync_ = false;
+    bool remoteFlight_ = false;
+    bool remoteBooster_ = false;
+    double launchedAt_ = -1;
+    /// How far above the ground under it the rider's origin stands, as last seen.
+    float standHeight_ = kDefaultStandHeight;
     float progressZ_ = 0;
     double progressAt_ = 0;
 };

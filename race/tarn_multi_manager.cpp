@@ -8,6 +8,7 @@
 #include "race/aiplayer.h"
 #include "race/gpgs_multiplayer_event_listener.h"
 #include "race/race_room_flow.h"
+#include "race/race_sync.h"
 #include "race/race_text.h"
 #include "race/realtime_multiplayer.h"
 #include "runner/loopingtrack.h"
@@ -87,7 +88,7 @@ void TarnMultiManager::flushOutgoing() {
     // it is when it comes (that and the reader's own link).
     if (!reliable) {
         if (RaceBridge* bridge = RaceBridge::current())
-            outgoingMessage += "_" + std::to_string(bridge->linkDelayMillis());
+            outgoingMessage = RaceSync::withSenderDelay(outgoingMessage, bridge->linkDelayMillis());
     }
     sendToAll(outgoingMessage, reliable);
     outgoingMessage.clear();
@@ -126,6 +127,7 @@ void TarnMultiManager::resetMatch() {
     finishTimes.clear();
     haltPositions.clear();
     lastHeard_.clear();
+    linkAge_.clear();
     releasedAt_ = -1;
     levelNoMulti = 0;
     currentThemename = "0";

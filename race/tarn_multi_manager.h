@@ -19,6 +19,8 @@
 
 namespace lr {
 
+struct RaceSync;
+
 /// One rider's line of the race's results.
 struct RacePlace {
     std::string participantId;
@@ -183,7 +185,7 @@ private:
     bool onJoin();
     bool onReady(const std::string& id, std::uint8_t first);
     bool onSync(const std::string& id);
-    void applySync(BasePlayerForMulti& rider, glm::vec3 position, int lane);
+    void applySync(const std::string& id, BasePlayerForMulti& rider, const RaceSync& sync);
     bool onEnd(const std::string& id);
     bool onRank(const std::string& id);
     bool onHalt(const std::string& id);
@@ -195,6 +197,9 @@ private:
     double releasedAt_ = -1;
     /// Game time of the last message from each participant.
     std::map<std::string, double> lastHeard_;
+    /// How old each participant's last sync was as it came (its link and ours), in seconds:
+    /// its moves come as late.
+    std::map<std::string, float> linkAge_;
 };
 
 }  // namespace lr

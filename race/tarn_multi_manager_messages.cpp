@@ -1,9 +1,11 @@
 // The match manager's handler of race messages: the steps in the order they are tried, each
 // guarded so that a message lacking what its step reads changes nothing and leaves a log line.
+#include <cmath>
 #include <string>
 
 #include "race/aiplayer.h"
 #include "race/race_bridge.h"
+#include "race/race_sync.h"
 #include "race/race_text.h"
 #include "race/tarn_multi_manager.h"
 #include "runner/loopingtrack.h"
@@ -55,12 +57,19 @@ void TarnMultiManager::dispatchRiderMove(const std::string& id,
         lastMessageText.assign(bytes.begin(), bytes.end());
         return drop(id, "a move from a participant with no rider in the race");
     }
+    // A lane change reaches us as late as a sync does: the rider is put as far into it as
+    // its player is by now.
+    auto* remote = dynamic_cast<AIplayer*>(rider);
+    const auto age = linkAge_.find(id);
+    const float ageSeconds = age == linkAge_.end() ? 0.0f : age->second;
     switch (move) {
         case '1':
             rider->MoveLeft();
+            if (remote) remote->catchUpLane(ageSeconds);
             break;
         case '2':
             rider->MoveRight();
+            if (remote) remote->catchUpLane(ageSeconds);
             break;
         case '3':
             rider->Jump();
@@ -124,50 +133,63 @@ bool TarnMultiManager::onReady(const std::string& id, std::uint8_t) {
 
 bool TarnMultiManager::onSync(const std::string& id) {
     lastMessageParts = RaceText::split(lastMessageText);
-    if (lastMessageParts.size() < 3) {
-        drop(id, "a position sync needs a position and a lane");
-        return true;
-    }
+    std::string why;
+    const std::optional<RaceSync> sync = RaceSync::read(lastMessageParts, why);
     BasePlayerForMulti* rider = riderOf(id);
-    const auto position = RaceText::parseVector(lastMessageParts[1]);
-    const auto lane = RaceText::parseWhole(lastMessageParts[2]);
-    if (!rider) {
+    if (!sync) {
+        drop(id, why);
+    } else if (!rider) {
         drop(id, "a position sync from a participant with no rider in the race");
-    } else if (!position) {
-        drop(id, "the sync's position is not a vector text");
-    } else if (!lane || *lane < 0 || *lane > 2) {
-        drop(id, "the sync's lane is not 0, 1 or 2");
     } else {
-        applySync(*rider, *position, *lane);
-        log().write("tarntm got sync opponent.currentIndex=" + std::to_string(*lane));
+        if (!sync->ignored.empty())
+            log().write("tarntm: a sync from " + RaceText::forLog(id) + " read without its " +
+                        sync->ignored +
+                        ", which did not read: " + RaceText::forLog(lastMessageText));
+        applySync(id, *rider, *sync);
+        log().write("tarntm got sync opponent.currentIndex=" + std::to_string(sync->lane));
     }
     return true;
 }
 
-// Our syncs carry two further fields: the rider's speed and the milliseconds the sync took to
-// reach the server. The rider is put where it is now, by that speed over the sync's age, and
-// runs on at it; a sync without them puts it where the sync says.
-void TarnMultiManager::applySync(BasePlayerForMulti& rider, glm::vec3 position, int lane) {
-    const auto field = [this](std::size_t i) {
-        return lastMessageParts.size() > i ? RaceText::parseNumber(lastMessageParts[i])
-                                           : std::nullopt;
-    };
+// The rider is put where it is now, by its speed over the sync's age (the sender's link and
+// ours), and runs on at that speed; its height is brought up to now by its flight. A sync
+// without them puts it where the sync says.
+void TarnMultiManager::applySync(const std::string& id, BasePlayerForMulti& rider,
+                                 const RaceSync& sync) {
     auto* remote = dynamic_cast<AIplayer*>(&rider);
-    const std::optional<float> speed = field(3);
-    const std::optional<float> senderDelay = field(4);
+    glm::vec3 position = sync.position;
     float ageSeconds = 0;
-    if (senderDelay && *senderDelay >= 0 && *senderDelay < kPeerSilence * 1000) {
+    if (const auto delay = sync.senderDelayMillis;
+        delay && *delay >= 0 && *delay < kPeerSilence * 1000) {
         const RaceBridge* bridge = RaceBridge::current();
         ageSeconds =
-            (*senderDelay + static_cast<float>(bridge ? bridge->linkDelayMillis() : 0)) / 1000.0f;
+            (*delay + static_cast<float>(bridge ? bridge->linkDelayMillis() : 0)) / 1000.0f;
     }
-    const bool speedKnown = speed && *speed >= 0 && *speed < kFastestSync;
-    if (speedKnown) position.z += *speed * ageSeconds;
+    if (ageSeconds > 0) linkAge_[id] = ageSeconds;
+    const bool speedKnown = sync.speed && *sync.speed >= 0 && *sync.speed < kFastestSync;
+    if (speedKnown) position.z += *sync.speed * ageSeconds;
+    bool flightKnown = remote && sync.flight && std::abs(*sync.verticalSpeed) < kFastestSync;
+    float verticalSpeed = 0;
+    // A sync from before its rider met the ramp this copy launched from itself: the copy's
+    // height and flight stand.
+    const bool flies =
+        flightKnown && (*sync.flight == RiderFlight::Ramp || *sync.flight == RiderFlight::Booster);
+    if (flightKnown && !flies && remote->launchedSince(ageSeconds)) {
+        position.y = remote->transform().position().y;
+        flightKnown = false;
+    }
+    if (flightKnown)
+        position = remote->reckonHeight(position, *sync.verticalSpeed, *sync.flight, ageSeconds,
+                                        verticalSpeed);
     // How far the rider as drawn is from where it really is, before the sync puts it right.
     const glm::vec3 drawn = remote ? remote->drawnPosition() : rider.transform().position();
     largestDrawnError = std::max(largestDrawnError, glm::length(drawn - position));
-    const float moved = rider.syncTo(position, lane);
-    if (remote && speedKnown && !remote->Isstop) remote->speed = *speed;
+    const float moved = rider.syncTo(position, sync.lane);
+    // Its own game may have let it go before this game's countdown ends.
+    if (remote && speedKnown && *sync.speed > 0 && MyGameState == GameState::Playing)
+        remote->rideOff();
+    if (remote && speedKnown && !remote->Isstop) remote->speed = *sync.speed;
+    if (flightKnown) remote->flyAs(verticalSpeed, *sync.flight);
     largestCorrection = std::max(largestCorrection, moved);
     totalCorrection += moved;
     ++syncsApplied;

@@ -268,17 +268,32 @@ void Player::Syncposition() {
     syncNow();
 }
 
+void Player::syncFlightChange() {
+    if (RunChoice::Ismultiplayer) syncNow();
+}
+
 void Player::syncNow() {
     if (MatchState::MyGameState != GameState::Playing) return;
     Lastsynctime = static_cast<float>(time().time);
     const glm::vec3 p = transform().position();
     // The speed rides along: the others keep the rider going at it until the next sync, so
     // a booster's doubled speed does not show as a jump forward once a second, and a fallen
-    // rider (speed 0) does not ride on in their games.
-    char text[112];
-    std::snprintf(text, sizeof text, "sync_(%.2f, %.2f, %.2f)_%d_%.2f", static_cast<double>(p.x),
-                  static_cast<double>(p.y), static_cast<double>(p.z), currentIndex,
-                  static_cast<double>(Isstop ? 0.0f : speed));
+    // rider (speed 0) does not ride on in their games. The body's vertical speed and how it
+    // moves up and down ride along too, so their copy flies and falls as this rider does
+    // instead of standing at the height of a sync a third of a second old. The match manager
+    // puts its link's delay in after the speed, where a reader of the shorter sync looks.
+    const RiderFlight flight = Isstop            ? RiderFlight::Ground
+                               : boosterRunning_ ? RiderFlight::Booster
+                               : Isbooster       ? RiderFlight::Ramp
+                               : Isgrounded      ? RiderFlight::Ground
+                                                 : RiderFlight::Air;
+    const Rigidbody* b = body();
+    const float up = b && !Isstop ? b->velocity().y : 0.0f;
+    char text[128];
+    std::snprintf(text, sizeof text, "sync_(%.2f, %.2f, %.2f)_%d_%.2f_%.2f_%d",
+                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+                  currentIndex, static_cast<double>(Isstop ? 0.0f : speed), static_cast<double>(up),
+                  static_cast<int>(flight));
     MatchState::outgoingMessage = text;
 }
 

@@ -187,6 +187,9 @@ private:
     /// Tells the others where the rider is and how fast it goes, whatever the last sync's time:
     /// a fall and the ride on after it are news at once.
     void syncNow();
+    /// In a race, syncNow(): a flight's start and end (a booster's, a ramp's) are news at once
+    /// too, or the others' copy of the rider flies a sync late.
+    void syncFlightChange();
     void collide(int layer, bool on);
     void applyCollisionRules();
     bool firstTouch(Collider& other);

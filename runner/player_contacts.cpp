@@ -151,6 +151,7 @@ void Player::onBooster(GameObject& other) {
     if (Loopingtrack::Mee) Loopingtrack::Mee->ShowSkyCoins();
     showPowerBar("Rocket", 10.0f);
     countForMission(Missionselection::kBooster);
+    syncFlightChange();
 }
 
 void Player::onMagnet(GameObject& other) {
@@ -202,6 +203,7 @@ void Player::onJumper() {
     setPose(kPoseRamp);
     invoke("Makejumperfalse", 0.75f);
     playSound(Powerupsound, kPowerupVolume);
+    syncFlightChange();
 }
 
 bool Player::firstTouch(Collider& other) {

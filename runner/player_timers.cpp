@@ -87,6 +87,7 @@ void Player::Makeboosterfalse() {
     speed = Playervelocity = speed * 0.5f;
     Pushdown();
     playSound(Powerdownsound, kPowerdownVolume);
+    syncFlightChange();
 }
 
 void Player::Makejumperfalse() {
@@ -98,6 +99,7 @@ void Player::Makejumperfalse() {
     if (PhysicsWorld* w = physics()) w->setGravity(kGravity);
     setPose(kPoseRun);
     playSound(Powerdownsound, kPowerdownVolume);
+    syncFlightChange();
 }
 
 // --- Respawn and tutorial stops -----------------------------------------------------------------

@@ -1,11 +1,16 @@
-// Any bytes as a race message, to the readers of its fields: a position that reads must write
-// and read back as the same position, and nothing may throw or read out of bounds.
+// Any bytes as a race message, to the readers of its fields and of a whole position sync: a
+// position that reads must write and read back as the same position, a sync that reads must
+// hold a lane of the road and its flight with its vertical speed, and nothing may throw or
+// read out of bounds.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "race/race_sync.h"
 #include "race/race_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,6 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)lr::RaceText::parseWhole(part);
         (void)lr::RaceText::parseNumber(part);
     }
+    const std::vector<std::string> parts = lr::RaceText::split(text);
+    std::string why;
+    if (const auto sync = lr::RaceSync::read(parts, why)) {
+        if (sync->lane < 0 || sync->lane > 2 || !why.empty()) std::abort();
+        if (sync->flight.has_value() != sync->verticalSpeed.has_value()) std::abort();
+    } else if (why.empty()) {
+        std::abort();
+    }
+    const std::string delayed = lr::RaceSync::withSenderDelay(text, 250);
+    if (lr::RaceText::split(delayed).size() != parts.size() + 1) std::abort();
     if (lr::RaceText::forLog(text).size() > 80 * 4 + 3) std::abort();
     return 0;
 }

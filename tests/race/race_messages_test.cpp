@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
+#include "platform/physics/rigidbody.h"
 #include "race/aiplayer.h"
 #include "race/tarn_multi_manager.h"
 #include "runner/loopingtrack.h"
@@ -99,6 +101,46 @@ TEST_F(RaceMessages, EachKindDoesWhatItSays) {
     manager->onRealTimeMessage("p2", bytes("rank_1"));
     EXPECT_EQ(rider.transform().position(),
               track->rankspos[0]->transform().position() + glm::vec3(0, 1, 0));
+}
+
+TEST_F(RaceMessages, ARemoteRiderFliesAndFallsAsItsSyncsSayAndIsDrawnGlidingAfter) {
+    playing(true);
+    rider.Isstop = true;  // this game's countdown is not over yet
+    const auto y = [&] { return rider.transform().position().y; };
+    // In a flight, 0.2 s old: drawn up toward the flight height as the player's rider is,
+    // 1.5 of the way a second (53.5 - 23.5 e^-0.3).
+    manager->onRealTimeMessage("p2", bytes("sync_(0.00, 30.00, 300.00)_1_45.00_200_0.00_2"));
+    EXPECT_NEAR(y(), 36.09f, 0.05f);
+    EXPECT_FALSE(rider.Isstop) << "its own game let it go: it rides here too";
+    EXPECT_FLOAT_EQ(rider.speed, 45.0f);
+    seconds(1.0);
+    EXPECT_GT(y(), 48.0f) << "no gravity in a flight";
+    EXPECT_LT(y(), 53.6f);
+    // In the air, 0.2 s old: it has fallen 4 units at 20 a second and 2 more under gravity.
+    manager->onRealTimeMessage("p2", bytes("sync_(0.00, 40.00, 400.00)_1_45.00_200_-20.00_1"));
+    EXPECT_NEAR(y(), 34.0f, 0.05f);
+    EXPECT_NEAR(rider.gameObject().getComponent<Rigidbody>()->velocity().y, -40.0f, 0.5f);
+    // A fall that would by now have gone through the ground stopped on it.
+    manager->onRealTimeMessage("p2", bytes("sync_(0.00, 3.00, 500.00)_1_45.00_300_-30.00_1"));
+    EXPECT_GT(y(), 1.0f);
+    EXPECT_LT(y(), 3.01f);
+    seconds(0.5);
+    EXPECT_GT(y(), 1.0f) << "it rides on the ground, not under it";
+    // However far the syncs moved it, the drawn model glided there by a unit a frame at most.
+    EXPECT_LE(rider.largestCorrectionStep(), AIplayer::kMostCorrectionStep + 1e-4f);
+    // A lane change comes as late as a sync does: the body is put as far into it as the
+    // player's rider is by now (0.3 s, at 7.5 of the way a second), the drawn model gliding.
+    manager->onRealTimeMessage("p2", bytes("sync_(0.00, 2.20, 700.00)_1_45.00_300_0.00_0"));
+    seconds(0.5);
+    const float drawnX = rider.drawnPosition().x;
+    manager->onRealTimeMessage("p2", bytes("1"));
+    EXPECT_NEAR(rider.transform().position().x, -6.5f + (drawnX + 6.5f) * std::exp(-2.25f), 0.05f);
+    EXPECT_NEAR(rider.drawnPosition().x, drawnX, 1e-3f);
+    // A flight that does not read is passed over with a line; the rest of the sync holds.
+    const int before = logged("which did not read");
+    manager->onRealTimeMessage("p2", bytes("sync_(0.00, 2.20, 600.00)_1_45.00_0_up_9"));
+    EXPECT_NEAR(rider.transform().position().z, 600.0f, 1e-3f);
+    EXPECT_EQ(logged("which did not read"), before + 1);
 }
 
 TEST_F(RaceMessages, AFinishStopsEveryRiderEvenWhenRepeated) {

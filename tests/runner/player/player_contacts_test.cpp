@@ -292,8 +292,10 @@ TEST_F(RunTest, RaceRiderStopsAtTheEndOnceAndReportsItsPlace) {
     EXPECT_TRUE(p.Isstop) << "a race's rider waits for the countdown";
     p.Isstop = false;  // as the countdown lets it go
     runFor(1.5);
-    // "sync_" + the position with two decimals + "_" + the lane + "_" + the speed.
-    const std::regex sync(R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1_\d+\.\d\d)");
+    // "sync_" + the position with two decimals + "_" + the lane + "_" + the speed, then the
+    // vertical speed and the flight digit (0: on the ground).
+    const std::regex sync(
+        R"(sync_\(-?\d+\.\d\d, -?\d+\.\d\d, -?\d+\.\d\d\)_1_\d+\.\d\d_-?\d+\.\d\d_0)");
     EXPECT_TRUE(std::regex_match(MatchState::outgoingMessage, sync)) << MatchState::outgoingMessage;
 
     touch(p, trigger("TheEnd", "Untagged", {100, 1, 0}));
@@ -313,13 +315,19 @@ TEST_F(RunTest, ARaceFallAndTheRideOnAfterItAreToldAtOnce) {
     runFor(1.5);
     MatchState::outgoingMessage.clear();
     p.Crash();
+    // The speed is the sync's fourth field: sync_(X, Y, Z)_LANE_SPEED_UP_FLIGHT.
+    const auto speedOf = [](const std::string& sync) {
+        const std::regex form(R"(sync_\([^)]*\)_\d_([-0-9.]+)_[-0-9.]+_\d)");
+        std::smatch m;
+        return std::regex_match(sync, m, form) ? m[1].str() : "not a sync: " + sync;
+    };
     // Standing: the others' copy of the rider must not ride on for the second it lies there.
-    EXPECT_TRUE(MatchState::outgoingMessage.ends_with("_0.00")) << MatchState::outgoingMessage;
+    EXPECT_EQ(speedOf(MatchState::outgoingMessage), "0.00");
     MatchState::outgoingMessage.clear();
     runFor(Player::kRaceFallSeconds + 0.05);
     ASSERT_FALSE(p.Isstop);
     EXPECT_TRUE(MatchState::outgoingMessage.starts_with("sync_"));
-    EXPECT_FALSE(MatchState::outgoingMessage.ends_with("_0.00")) << MatchState::outgoingMessage;
+    EXPECT_NE(speedOf(MatchState::outgoingMessage), "0.00") << MatchState::outgoingMessage;
 }
 
 }  // namespace

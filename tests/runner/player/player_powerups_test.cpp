@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "game/match_state.h"
+#include "game/run_choice.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/drawable.h"
@@ -215,6 +217,39 @@ TEST_F(PowerupTest, RampLaunchPosesAndEndsAfterThreeQuarterSeconds) {
     EXPECT_FALSE(p.Isjumper);
     EXPECT_FALSE(p.Isbooster);
     EXPECT_EQ(pose(p), Player::kPoseRun);
+}
+
+TEST_F(PowerupTest, InARaceAFlightsStartAndEndAreToldAtOnceWithTheRidersFlight) {
+    RunChoice::Ismultiplayer = true;
+    Player& p = spawnRider();
+    skipIntro();
+    p.Isstop = false;  // let go, as by the race's countdown
+    // The sync's last two fields: the body's vertical speed and how the rider moves up and
+    // down (0 on the ground, 1 in the air, 2 in a ramp's flight, 3 in a booster's).
+    const auto flightOf = [] {
+        return MatchState::outgoingMessage.substr(MatchState::outgoingMessage.rfind('_') + 1);
+    };
+    const struct {
+        const char* name;
+        const char* tag;
+        double lasts;
+        const char* flight;
+    } flights[] = {{"Ramp", "Jumper", 0.75, "2"}, {"Rocket", "Booster", 10.0, "3"}};
+    for (const auto& f : flights) {
+        MatchState::outgoingMessage.clear();
+        const double started = engine.time().time;
+        pickUp(p, f.name, f.tag);
+        ASSERT_TRUE(MatchState::outgoingMessage.starts_with("sync_")) << f.name;
+        EXPECT_EQ(flightOf(), f.flight) << f.name << ": " << MatchState::outgoingMessage;
+        runUntil(started, f.lasts - 0.2);
+        ASSERT_TRUE(p.Isbooster) << f.name;
+        MatchState::outgoingMessage.clear();
+        for (int i = 0; i < 60 && p.Isbooster; ++i) frames(1);
+        // The frame the flight ended in told of it.
+        ASSERT_TRUE(MatchState::outgoingMessage.starts_with("sync_")) << f.name;
+        EXPECT_LT(flightOf(), "2") << f.name << ": " << MatchState::outgoingMessage;
+        runFor(3.0);  // down again before the next
+    }
 }
 
 TEST_F(PowerupTest, RampMetInBoosterFlightEndsTheLaunchNotTheFlight) {
