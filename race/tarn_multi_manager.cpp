@@ -212,12 +212,19 @@ void TarnMultiManager::onFinishNotification(const std::string& id, std::string_v
     if (!position) return drop(id, "the finish position is not a vector text");
     finishPositions[id] = *position;
     finishedPlayers.insert(id);
+    standAt(id, *position);
     log().write(std::to_string(finishedPlayers.size()) + " tarntm check countt...");
     if (MyGameState != GameState::Playing) return;
     MyGameState = GameState::Finished;
     gameReady = false;
     stopEveryRider(true);
     reportOwnHalt();
+}
+
+void TarnMultiManager::standAt(const std::string& id, const glm::vec3& where) {
+    // Drawn riding on from its last sync, a remote rider would stand past where it stopped.
+    auto* remote = dynamic_cast<AIplayer*>(riderOf(id));
+    if (remote && !remote->finishesHere) remote->syncTo(where, remote->Index);
 }
 
 void TarnMultiManager::reportOwnHalt() {

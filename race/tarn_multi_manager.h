@@ -189,6 +189,9 @@ private:
     bool onEnd(const std::string& id);
     bool onRank(const std::string& id);
     bool onHalt(const std::string& id);
+    /// A remote player's rider is put where its own game says it stopped (its finish or its
+    /// halt), the drawn model gliding there.
+    void standAt(const std::string& id, const glm::vec3& where);
     /// The local rider was stopped by another's finish: the others hear where it stands.
     void reportOwnHalt();
 

@@ -253,6 +253,7 @@ bool TarnMultiManager::onHalt(const std::string& id) {
         drop(id, "a halt from a participant with no rider in the race");
     } else if (!finishedPlayers.contains(id)) {
         haltPositions.try_emplace(id, *position);
+        standAt(id, *position);
     }
     return true;
 }

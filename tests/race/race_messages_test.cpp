@@ -151,6 +151,12 @@ TEST_F(RaceMessages, AFinishStopsEveryRiderEvenWhenRepeated) {
     EXPECT_EQ(MatchState::MyGameState, GameState::Finished);
     EXPECT_TRUE(rider.Isstop && third.Isstop);
     EXPECT_FALSE(manager->gameReady);
+    // The finisher stands where its own game stopped it, however far it was drawn from there.
+    EXPECT_NEAR(rider.transform().position().z, 2590.0f, 1e-3f);
+    EXPECT_NEAR(rider.drawnPosition().z, 100.0f, 1e-3f) << "the drawn model glides there";
+    // A rider halted by that finish stands where its own game says it halted.
+    manager->onRealTimeMessage("p3", bytes("halt_(6.20, 2.20, 2480.00)"));
+    EXPECT_NEAR(third.transform().position().z, 2480.0f, 1e-3f);
     third.Isstop = false;
     manager->onRealTimeMessage("p2", bytes("end_(9.00, 9.00, 9.00)"));
     EXPECT_TRUE(third.Isstop) << "a repeated finish stops every rider again";
