@@ -21,7 +21,7 @@ struct RaceServerConfig {
     /// Every peer is pinged each interval, answered or not, as the game's client does (see
     /// KeepAlive), so a slow link that loses packets is not given up for one unlucky message.
     std::uint32_t pingInterval = 250;
-    std::uint32_t timeoutMinimum = 2000;
+    std::uint32_t timeoutMinimum = 4000;
     std::uint32_t timeoutMaximum = 4000;
     /// Seed of the room-code generator; 0 draws one from the system.
     std::uint64_t seed = 0;

@@ -36,8 +36,9 @@ struct RealtimeTiming {
     std::uint32_t pingInterval = 250;
     /// A peer is given up once a reliable packet waits this long for its acknowledgement,
     /// so a vanished server is noticed within 5 s (the give-up time after the first ping it
-    /// left unanswered).
-    std::uint32_t timeoutMinimum = 2000;
+    /// left unanswered). Both are the same: with a shorter minimum a fast link's quick
+    /// resends reach ENet's limit on tries within it, and a 3 s cut ended the connection.
+    std::uint32_t timeoutMinimum = 4000;
     std::uint32_t timeoutMaximum = 4000;
 };
 
