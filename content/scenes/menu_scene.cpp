@@ -272,8 +272,10 @@ void buildPrivacyAndShare(Engine& engine, GameObject& group, const ContentConfig
 
 void buildSettings(Engine& engine, Menu_New& menu, const ContentConfig& config) {
     const MenuSprites& sprites = MenuSprites::get();
+    // Behind the settings panel however small a wide screen shrinks it (to 0.6 of its size,
+    // which brings it to 0.36 towards the camera): at 0.4 it dimmed the panel on 16:9.
     GameObject& blur =
-        w::panel(engine, nullptr, "blurBoard", {0, 0, 0.4f}, {12, 8}, {0.02f, 0.02f, 0.08f, 0.6f});
+        w::panel(engine, nullptr, "blurBoard", {0, 0, 0.2f}, {12, 8}, {0.02f, 0.02f, 0.08f, 0.6f});
     menu.blurBoard = blur;
     // Waits above the screen until the settings button brings it down.
     GameObject& group = w::facing(engine, nullptr, "settingsGroup", {0, 10, 0.6f});

@@ -132,6 +132,13 @@ TEST_P(ScreenFitDrawTest, TheMenuScreensFitAndNothingCoversAnything) {
     seconds(1.5);
     shot("fit_menu_settings");
     expectApartAndInside({"settingsPanel", "coinsPanel"});
+    // The dimming behind the panel once stood in front of it on a 16:9 screen.
+    const std::optional<GuiRect> music = boxOf("Soundoff");
+    ASSERT_TRUE(music);
+    const Rgba8 p = grabber_->image().at(static_cast<int>(music->x + music->width * 0.93f),
+                                         static_cast<int>(music->y + music->height * 0.5f));
+    EXPECT_TRUE(p.g > 140 && p.b > 190)
+        << "MUSIC is dimmed: pixel (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
 }
 
 TEST_P(ScreenFitDrawTest, TheStoreFitsWithItsStallOpenOrShut) {
