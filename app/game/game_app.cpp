@@ -28,6 +28,7 @@
 #include "levels/owner_token.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/core/process_clock.h"
 #include "platform/input/input.h"
 #include "platform/net/http_system.h"
 #include "platform/render/frame_bench.h"
@@ -74,8 +75,7 @@ constexpr int kFolderHeldStatus = 1;
 }  // namespace
 
 GameApp::GameApp(GameOptions options)
-    : started_(std::chrono::steady_clock::now()),
-      options_(std::move(options)),
+    : options_(std::move(options)),
       seedFromClock_(!options_.seed),
       seed_(options_.seed.value_or(seedFromClock())),
       engine_(std::make_unique<Engine>(seed_)) {}
@@ -197,7 +197,9 @@ void GameApp::addSystems() {
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
     engine_->addSystem(std::make_unique<HttpSystem>());
+    markStartUp("store");
     connectLevelServer();
+    markStartUp("level server");
     addRaceBridge();
     addAnalytics();
     addDrawingSystems(sound);
@@ -283,10 +285,13 @@ void GameApp::addDrawingSystems(std::future<AudioOpening>& sound) {
         nothingDrawn.setKeepsBooks(false);
         renderer_ = &nothingDrawn;
     }
+    markStartUp("renderer");
     // After the renderer: it draws over the scene, and its GL objects go first.
     auto& ui = engine_->addSystem(std::make_unique<InterfaceSystem>(*engine_));
+    markStartUp("interface");
     // The interface's window link sets SDL hints, which the sound device's opening reads.
     engine_->addSystem(std::make_unique<AudioSystem>(*engine_, sound.get()));
+    markStartUp("sound");
     if (window_) ui.attachWindow(*window_);
     // Last, so the picture it reads has everything drawn before it on it.
     if (options_.screenshot && window_) {
@@ -370,13 +375,23 @@ void GameApp::noteFirstContent() {
     }
     if (!content) return;
     firstContentLogged_ = true;
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
-            .count();
     char line[160];
-    std::snprintf(line, sizeof line, "first frame with content: %.1f ms after start (%s, %s)", ms,
-                  window_ ? "drawn" : "headless", engine_->activeScene().c_str());
+    std::snprintf(line, sizeof line, "first frame with content: %.1f ms after start (%s, %s)",
+                  msSinceProcessStart(), window_ ? "drawn" : "headless",
+                  engine_->activeScene().c_str());
     engine_->log().write(line);
+    // Where the time went, for whoever makes it shorter.
+    std::string steps = "start-up steps (ms after start):";
+    for (const StartUpStep& s : startUpSteps_) {
+        std::snprintf(line, sizeof line, " %s %.1f,", s.name, s.ms);
+        steps += line;
+    }
+    steps.pop_back();
+    engine_->log().write(steps);
+}
+
+void GameApp::markStartUp(const char* step) {
+    if (!firstContentLogged_) startUpSteps_.push_back({step, msSinceProcessStart()});
 }
 
 namespace {
@@ -566,13 +581,17 @@ void GameApp::printSummary() {
 }
 
 int GameApp::run() {
+    markStartUp("main");
     if (!openDataDir()) return refuseHeldFolder();
     logSeed();
     readConfig();
     chooseBackends();
+    markStartUp("window");
     addSystems();
+    markStartUp("systems");
     addBanner();
     startFirstScene();
+    markStartUp("scene built");
     if (options_.raceTrace) raceTrace_ = std::make_unique<RaceTrace>(*options_.raceTrace);
     const int status = runFrames();
     if (options_.summary) printSummary();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "app/game/config_file.h"
 #include "app/game/game_options.h"
@@ -79,7 +80,14 @@ private:
     int runScreenshot();
     void printSummary();
 
-    std::chrono::steady_clock::time_point started_;
+    /// Notes how long after the process's start `step` ended, for the start-up line.
+    void markStartUp(const char* step);
+
+    struct StartUpStep {
+        const char* name;
+        double ms;
+    };
+    std::vector<StartUpStep> startUpSteps_;
     bool firstContentLogged_ = false;
     GameOptions options_;
     ConfigFile config_;
