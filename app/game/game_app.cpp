@@ -112,6 +112,7 @@ int GameApp::refuseHeldFolder() {
         " is using the data folder " + options_.dataDir.string() +
         ". Close it first, or start this one with another --data-dir.";
     std::cerr << "lanerider: " << message << "\n";
+    lookForDisplay();
     chooseBackends();
     if (!window_) return kFolderHeldStatus;
     engine_->addSystem(std::make_unique<WindowSystem>(*engine_, *window_));
@@ -154,12 +155,25 @@ void GameApp::addAnalytics() {
     engine_->addSystem(std::make_unique<FileAnalytics>(*engine_, std::move(def)));
 }
 
-void GameApp::chooseBackends() {
+void GameApp::lookForDisplay() {
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && !hasDisplay) {
         std::cerr << "lanerider: no display; running headless\n";
         options_.headless = true;
     }
+}
+
+void GameApp::startFontBake() {
+    // Tens of milliseconds of packing glyphs, hidden behind the window's opening. Nothing
+    // else touches ImGui until the interface system takes the result.
+    fontsBaking_ = std::async(std::launch::async, [drawn = !options_.headless] {
+        GuiFonts fonts = GuiFonts::bake(InterfaceConfig{}.fontFile);
+        if (drawn) fonts.prepareTexture();
+        return fonts;
+    });
+}
+
+void GameApp::chooseBackends() {
     if (options_.headless) return;
     WindowDef def;
     // Waiting for the display's refresh would measure the display, not the game.
@@ -189,8 +203,9 @@ void GameApp::addSystems() {
                                                 "gamecontrollerdb.txt");
     }
     // Finding a sound card can take a tenth of a second; the store, the GL renderer's shaders
-    // and the interface's fonts are made meanwhile. Nothing else starts an SDL subsystem or
-    // sets an SDL hint until the device is in hand (the window's was started before).
+    // and the first scene are made meanwhile. Nothing else starts an SDL subsystem or sets an
+    // SDL hint until the device is in hand (the window's was started before): see
+    // attachInterface.
     std::future<AudioOpening> sound =
         std::async(std::launch::async, AudioSystem::openDevice,
                    options_.headless ? AudioDevice::None : AudioDevice::Sdl);
@@ -202,7 +217,7 @@ void GameApp::addSystems() {
     markStartUp("level server");
     addRaceBridge();
     addAnalytics();
-    addDrawingSystems(sound);
+    addDrawingSystems(std::move(sound));
     pacer_ = &engine_->addSystem(std::make_unique<FramePacer>());
     if (window_) governor_ = &engine_->addSystem(std::make_unique<ResolutionGovernor>(renderer_));
     // The player's settings apply before the first scene shows; a --window flag wins over the
@@ -235,11 +250,9 @@ void GameApp::connectLevelServer() {
         }
         return;
     }
-    // No server named: the game serves its own, so publishing and the lists work on a fresh
-    // machine. Its database sits beside the progress store.
+    // No server named: the game serves its own (started on a worker by startLevelServer).
     try {
-        levelServer_ =
-            std::make_unique<levelserver::EmbeddedLevelServer>(options_.dataDir / "levelserver");
+        levelServer_ = levelServerOpening_.get();
         LevelServerAddress::setServer("http://127.0.0.1:" + std::to_string(levelServer_->port()));
         engine_->log().write("level server: serving on 127.0.0.1:" +
                              std::to_string(levelServer_->port()));
@@ -247,6 +260,16 @@ void GameApp::connectLevelServer() {
         engine_->log().write(std::string("level server: cannot run one here (") + e.what() +
                              "); the level pages stay offline");
     }
+}
+
+void GameApp::startLevelServer() {
+    if (options_.levelServer) return;
+    // Opening its database and starting its threads takes tens of milliseconds, which the
+    // window's opening on the main thread hides. Its database sits beside the progress store,
+    // so publishing and the lists work on a fresh machine.
+    levelServerOpening_ = std::async(std::launch::async, [dir = options_.dataDir / "levelserver"] {
+        return std::make_unique<levelserver::EmbeddedLevelServer>(dir);
+    });
 }
 
 bool GameApp::hostRace(RaceBridgeConfig& bridge) {
@@ -276,7 +299,7 @@ void GameApp::addBanner() {
     engine_->dontDestroyOnLoad(banner);
 }
 
-void GameApp::addDrawingSystems(std::future<AudioOpening>& sound) {
+void GameApp::addDrawingSystems(std::future<AudioOpening> sound) {
     if (window_) {
         renderer_ = &engine_->addSystem(std::make_unique<GlRenderer>(*engine_, *window_));
     } else {
@@ -287,17 +310,23 @@ void GameApp::addDrawingSystems(std::future<AudioOpening>& sound) {
     }
     markStartUp("renderer");
     // After the renderer: it draws over the scene, and its GL objects go first.
-    auto& ui = engine_->addSystem(std::make_unique<InterfaceSystem>(*engine_));
+    interface_ = &engine_->addSystem(
+        std::make_unique<InterfaceSystem>(*engine_, InterfaceConfig{}, fontsBaking_.get()));
     markStartUp("interface");
-    // The interface's window link sets SDL hints, which the sound device's opening reads.
-    engine_->addSystem(std::make_unique<AudioSystem>(*engine_, sound.get()));
-    markStartUp("sound");
-    if (window_) ui.attachWindow(*window_);
+    audio_ = &engine_->addSystem(std::make_unique<AudioSystem>(*engine_, std::move(sound)));
     // Last, so the picture it reads has everything drawn before it on it.
     if (options_.screenshot && window_) {
         screenshot_ = &engine_->addSystem(std::make_unique<ScreenshotTaker>(
             *engine_, *renderer_, *options_.screenshot, options_.screenshotAt));
     }
+}
+
+void GameApp::attachInterface() {
+    // The interface's window link starts text input, which reads SDL hints the sound
+    // device's opening may be writing: the device first.
+    audio_->settle();
+    markStartUp("sound");
+    if (window_) interface_->attachWindow(*window_);
 }
 
 void GameApp::startFirstScene() {
@@ -585,6 +614,9 @@ int GameApp::run() {
     if (!openDataDir()) return refuseHeldFolder();
     logSeed();
     readConfig();
+    startLevelServer();
+    lookForDisplay();
+    startFontBake();
     chooseBackends();
     markStartUp("window");
     addSystems();
@@ -592,6 +624,7 @@ int GameApp::run() {
     addBanner();
     startFirstScene();
     markStartUp("scene built");
+    attachInterface();
     if (options_.raceTrace) raceTrace_ = std::make_unique<RaceTrace>(*options_.raceTrace);
     const int status = runFrames();
     if (options_.summary) printSummary();

@@ -9,12 +9,14 @@
 #include "app/game/game_options.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/ui/gui_fonts.h"
 #include "race/race_bridge.h"
 
 namespace lr {
 
 class DataFolderLock;
 class FramePacer;
+class InterfaceSystem;
 class RaceTrace;
 class ResolutionGovernor;
 namespace raceserver {
@@ -58,17 +60,25 @@ private:
     /// One frame, then the start-up figure once a frame has shown something.
     void stepFrame(double seconds);
     void noteFirstContent();
+    /// Headless when there is no display to draw on.
+    void lookForDisplay();
+    /// Bakes the interface's fonts on a worker, for addDrawingSystems.
+    void startFontBake();
     void chooseBackends();
     void addSystems();
     void addRaceBridge();
     /// Points the level pages at --level-server, or at a level server run inside the game
     /// with its database in the data folder.
     void connectLevelServer();
+    /// Starts the game's own level server on a worker when no other is named.
+    void startLevelServer();
     void addBanner();
     /// Starts the in-process race server and points `bridge` at it; false when it cannot.
     bool hostRace(RaceBridgeConfig& bridge);
     /// The renderer and the interface, then sound on the device `sound` brings.
-    void addDrawingSystems(std::future<AudioOpening>& sound);
+    void addDrawingSystems(std::future<AudioOpening> sound);
+    /// Once the sound device is in hand: the interface draws into the window.
+    void attachInterface();
     void startFirstScene();
     void openLevelFile();
     /// --race: computer riders at once, or a quick race from the lobby.
@@ -95,6 +105,7 @@ private:
     std::unique_ptr<raceserver::RaceHost> raceHost_;
     // The same for the level server: the engine's HTTP client ends its transfers first.
     std::unique_ptr<levelserver::EmbeddedLevelServer> levelServer_;
+    std::future<std::unique_ptr<levelserver::EmbeddedLevelServer>> levelServerOpening_;
     bool seedFromClock_;
     std::uint64_t seed_;
     // Held for the whole run, so no second copy opens the same store.
@@ -105,10 +116,13 @@ private:
     // Declared after the engine: it feeds the engine's Input and leaves before it.
     std::unique_ptr<WindowInput> windowInput_;
     RenderSystem* renderer_ = nullptr;
+    InterfaceSystem* interface_ = nullptr;
+    AudioSystem* audio_ = nullptr;
     ScreenshotTaker* screenshot_ = nullptr;
     FramePacer* pacer_ = nullptr;
     ResolutionGovernor* governor_ = nullptr;
     std::unique_ptr<RaceTrace> raceTrace_;
+    std::future<GuiFonts> fontsBaking_;
 };
 
 }  // namespace lr

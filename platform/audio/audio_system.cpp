@@ -28,15 +28,27 @@ AudioOpening AudioSystem::openDevice(AudioDevice device) {
 AudioSystem::AudioSystem(Engine& engine, AudioDevice device)
     : AudioSystem(engine, openDevice(device)) {}
 
-AudioSystem::AudioSystem(Engine& engine, AudioOpening opened)
-    : engine_(engine), backend_(std::move(opened.backend)) {
+AudioSystem::AudioSystem(Engine& engine, AudioOpening opened) : engine_(engine) {
+    std::promise<AudioOpening> done;
+    done.set_value(std::move(opened));
+    opening_ = done.get_future();
+    settle();
+}
+
+AudioSystem::AudioSystem(Engine& engine, std::future<AudioOpening> opening)
+    : engine_(engine), opening_(std::move(opening)) {}
+
+void AudioSystem::settle() {
+    if (!opening_.valid()) return;
+    AudioOpening opened = opening_.get();
     if (!opened.logLine.empty()) engine_.log().write(opened.logLine);
-    if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
+    backend_ = opened.backend ? std::move(opened.backend) : std::make_unique<NullAudioBackend>();
 }
 
 AudioSystem::~AudioSystem() = default;
 
 NullAudioBackend* AudioSystem::nullBackend() {
+    settle();
     return dynamic_cast<NullAudioBackend*>(backend_.get());
 }
 
@@ -52,6 +64,7 @@ void AudioSystem::setBusVolume(AudioBus bus, float level) {
 }
 
 void AudioSystem::beginFrame() {
+    settle();
     const bool paused = engine_.time().paused;
     if (paused != devicePaused_) {
         devicePaused_ = paused;
@@ -64,7 +77,7 @@ void AudioSystem::beginFrame() {
 
 void AudioSystem::endFrame() {
     listenersChanged();
-    backend_->update();
+    backend().update();
 }
 
 void AudioSystem::listenersChanged() {

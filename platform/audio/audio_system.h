@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +38,23 @@ public:
     /// Plays on a device opened by openDevice (which may run on another thread, as long as
     /// nothing else starts or stops an SDL subsystem meanwhile).
     AudioSystem(Engine& engine, AudioOpening opened);
+    /// Plays on a device still being opened: it is waited for by settle(), at the latest when
+    /// a sound first starts or the first frame begins, so the wait overlaps whatever the
+    /// caller does in between. The same rule holds: no other SDL subsystem starts or stops
+    /// and no SDL hint is set until settle() has returned.
+    AudioSystem(Engine& engine, std::future<AudioOpening> opening);
     static AudioOpening openDevice(AudioDevice device);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    AudioBackend& backend() { return *backend_; }
+    /// Waits for a device being opened, if any, and plays on it (or on the null backend when
+    /// none could be opened) from now on. Cheap once it has returned.
+    void settle();
+    AudioBackend& backend() {
+        settle();
+        return *backend_;
+    }
     /// The null backend's record, or null when a device plays.
     NullAudioBackend* nullBackend();
     /// Some AudioListener is enabled and active.
@@ -67,6 +79,7 @@ public:
 private:
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
+    std::future<AudioOpening> opening_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     std::array<float, 2> busVolumes_{1.0f, 1.0f};

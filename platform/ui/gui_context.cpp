@@ -4,9 +4,9 @@
 
 namespace lr {
 
-GuiContext::GuiContext() {
+GuiContext::GuiContext(ImFontAtlas& fonts) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext();
+    context_ = ImGui::CreateContext(&fonts);
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the interface is code: no layout file to write

@@ -1,6 +1,7 @@
 #pragma once
 
 struct ImGuiContext;
+struct ImFontAtlas;
 
 namespace lr {
 
@@ -10,7 +11,8 @@ namespace lr {
 /// runs inside a Current scope of the right one.
 class GuiContext {
 public:
-    GuiContext();
+    /// `fonts` is shared, not owned: it must outlive the context.
+    explicit GuiContext(ImFontAtlas& fonts);
     ~GuiContext();
     GuiContext(const GuiContext&) = delete;
     GuiContext& operator=(const GuiContext&) = delete;

@@ -6,8 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/core/log.h"
-
 namespace lr {
 namespace {
 
@@ -21,14 +19,21 @@ bool isFont(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-void GuiFonts::bake(ImFontAtlas& atlas, const std::filesystem::path& file, Log& log) {
+GuiFonts::GuiFonts() : atlas_(std::make_unique<ImFontAtlas>()) {}
+GuiFonts::GuiFonts(GuiFonts&&) noexcept = default;
+GuiFonts& GuiFonts::operator=(GuiFonts&&) noexcept = default;
+GuiFonts::~GuiFonts() = default;
+
+GuiFonts GuiFonts::bake(const std::filesystem::path& file) {
+    GuiFonts baked;
+    ImFontAtlas& atlas = *baked.atlas_;
     std::ifstream in(file, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!isFont(bytes_)) {
-        log.write("Interface: cannot read the font " + file.string() +
-                  "; using ImGui's built-in font (install fonts-dejavu-core)");
-        bytes_.clear();
-        fonts_.push_back({13, atlas.AddFontDefault()});
+    baked.bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!isFont(baked.bytes_)) {
+        baked.warning_ = "Interface: cannot read the font " + file.string() +
+                         "; using ImGui's built-in font (install fonts-dejavu-core)";
+        baked.bytes_.clear();
+        baked.fonts_.push_back({13, atlas.AddFontDefault()});
     } else {
         for (const int size : kBakedSizes) {
             ImFontConfig cfg;
@@ -38,15 +43,22 @@ void GuiFonts::bake(ImFontAtlas& atlas, const std::filesystem::path& file, Log& 
             cfg.OversampleH = size < 32 ? 2 : 1;
             cfg.OversampleV = 1;
             cfg.PixelSnapH = true;
-            ImFont* f = atlas.AddFontFromMemoryTTF(bytes_.data(), static_cast<int>(bytes_.size()),
-                                                   static_cast<float>(size), &cfg,
-                                                   atlas.GetGlyphRangesDefault());
-            if (f) fonts_.push_back({size, f});
+            ImFont* f = atlas.AddFontFromMemoryTTF(
+                baked.bytes_.data(), static_cast<int>(baked.bytes_.size()),
+                static_cast<float>(size), &cfg, atlas.GetGlyphRangesDefault());
+            if (f) baked.fonts_.push_back({size, f});
         }
     }
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     atlas.GetTexDataAsAlpha8(&pixels, &w, &h);  // builds it: NewFrame wants a built atlas
+    return baked;
+}
+
+void GuiFonts::prepareTexture() {
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    atlas_->GetTexDataAsRGBA32(&pixels, &w, &h);
 }
 
 ImFont* GuiFonts::pick(float pixels) const {

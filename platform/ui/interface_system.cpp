@@ -35,10 +35,17 @@ unsigned hashInto(unsigned h, const void* data, std::size_t size) {
 }  // namespace
 
 InterfaceSystem::InterfaceSystem(Engine& engine, InterfaceConfig config)
-    : engine_(engine), config_(std::move(config)), passes_(std::max(config_.passesPerFrame, 1)) {
+    : InterfaceSystem(engine, config, GuiFonts::bake(config.fontFile)) {}
+
+InterfaceSystem::InterfaceSystem(Engine& engine, InterfaceConfig config, GuiFonts baked)
+    : engine_(engine),
+      config_(std::move(config)),
+      fonts_(std::move(baked)),
+      context_(fonts_.atlas()),
+      passes_(std::max(config_.passesPerFrame, 1)) {
+    if (!fonts_.warning().empty()) engine_.log().write(fonts_.warning());
     {
         GuiContext::Current current(context_);
-        fonts_.bake(*ImGui::GetIO().Fonts, config_.fontFile, engine_.log());
         // ImGui hovers only windows its previous frame had: an empty first frame makes the
         // canvas, so a press in the game's very first frame lands.
         inputFeed_.feed(nullptr, screenSize(), 0, 0, 1);

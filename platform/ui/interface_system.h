@@ -47,6 +47,8 @@ struct InterfaceConfig {
 class InterfaceSystem : public EngineSystem {
 public:
     explicit InterfaceSystem(Engine& engine, InterfaceConfig config = {});
+    /// With fonts baked ahead (on a worker, say) from config.fontFile.
+    InterfaceSystem(Engine& engine, InterfaceConfig config, GuiFonts baked);
     ~InterfaceSystem() override;
     InterfaceSystem(const InterfaceSystem&) = delete;
     InterfaceSystem& operator=(const InterfaceSystem&) = delete;
