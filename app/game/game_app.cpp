@@ -16,8 +16,10 @@
 #include "app/game/store_banner.h"
 #include "app/levelserver/embedded_level_server.h"
 #include "app/raceserver/race_host.h"
+#include "content/audio/game_clips.h"
 #include "content/content_registry.h"
 #include "content/levels/level_store_setup.h"
+#include "content/menu/menu_music.h"
 #include "content/menu/menu_services.h"
 #include "content/scenes/race_scene.h"
 #include "course/course_record.h"
@@ -170,6 +172,15 @@ void GameApp::startFontBake() {
         GuiFonts fonts = GuiFonts::bake(InterfaceConfig{}.fontFile);
         if (drawn) fonts.prepareTexture();
         return fonts;
+    });
+}
+
+void GameApp::startClipSynthesis() {
+    // The game's sounds and music are synthesized once, into statics whose first use waits
+    // for this worker if it has not finished: the first scene's build need not make them.
+    clipsMaking_ = std::async(std::launch::async, [] {
+        GameClips::get();
+        menuMusic();
     });
 }
 
@@ -617,6 +628,7 @@ int GameApp::run() {
     startLevelServer();
     lookForDisplay();
     startFontBake();
+    startClipSynthesis();
     chooseBackends();
     markStartUp("window");
     addSystems();

@@ -64,6 +64,8 @@ private:
     void lookForDisplay();
     /// Bakes the interface's fonts on a worker, for addDrawingSystems.
     void startFontBake();
+    /// Synthesizes the game's clips on a worker.
+    void startClipSynthesis();
     void chooseBackends();
     void addSystems();
     void addRaceBridge();
@@ -123,6 +125,7 @@ private:
     ResolutionGovernor* governor_ = nullptr;
     std::unique_ptr<RaceTrace> raceTrace_;
     std::future<GuiFonts> fontsBaking_;
+    std::future<void> clipsMaking_;
 };
 
 }  // namespace lr

@@ -1,10 +1,13 @@
 // Time from start to the first frame with content, as the game itself measures it (from the
-// moment the program starts building the game to the end of the first frame in which a camera
-// drew something, or headless the first frame run with a scene built), for the start-up scene
-// and for the run scene, headless and drawn. Each case runs the real game program several
-// times with a fresh data folder and prints the median and the fastest. Drawn cases need a
-// display: run under xvfb-run -a -s "-screen 0 1920x1280x24"; without one they are skipped.
-// Usage: bench_startup [runs per case, default 5]
+// kernel's start of the process, so loading libraries and static initialisation count, to the
+// end of the first frame in which a camera drew something, or headless the first frame run
+// with a scene built), for the start-up scene and for the run scene, headless and drawn. Each
+// case runs the real game program several times with a fresh data folder and prints the
+// median and the fastest. Drawn cases need a display: run under
+// xvfb-run -a -s "-screen 0 1920x1280x24"; without one they are skipped.
+// Usage: bench_startup [runs per case, default 5] [other game program...]
+// With other programs (another build's lanerider), each run of a case runs every program in
+// turn, so a before and an after see the same load, and each gets its own line.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -33,12 +36,12 @@ double firstContentMs(const fs::path& log) {
     return -1;
 }
 
-double runOnce(const std::string& flags) {
+double runOnce(const std::string& game, const std::string& flags) {
     std::string pattern = (fs::temp_directory_path() / "lr-bench-start-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return -1;
     const fs::path dir = pattern;
-    const std::string command = std::string(LANERIDER_BINARY) + " --seed 1 --data-dir " +
-                                dir.string() + " " + flags + " > /dev/null 2>&1";
+    const std::string command =
+        game + " --seed 1 --data-dir " + dir.string() + " " + flags + " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     const double ms = status == 0 ? firstContentMs(dir / "lanerider.log") : -1;
     std::error_code ec;
@@ -46,25 +49,39 @@ double runOnce(const std::string& flags) {
     return ms;
 }
 
-void runCase(const char* name, const std::string& flags, int runs) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const double t = runOnce(flags);
-        if (t >= 0) ms.push_back(t);
-    }
+void report(const std::string& name, std::vector<double> ms) {
     if (ms.empty()) {
-        std::printf("%-34s no figure (the game did not start or wrote no start-up line)\n", name);
+        std::printf("%-34s no figure (the game did not start or wrote no start-up line)\n",
+                    name.c_str());
         return;
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-34s median %7.1f ms, fastest %7.1f ms (%zu runs)\n", name, ms[ms.size() / 2],
-                ms.front(), ms.size());
+    std::printf("%-34s median %7.1f ms, fastest %7.1f ms (%zu runs)\n", name.c_str(),
+                ms[ms.size() / 2], ms.front(), ms.size());
+}
+
+std::vector<std::string> games;
+
+void runCase(const char* name, const std::string& flags, int runs) {
+    std::vector<std::vector<double>> ms(games.size());
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            const double t = runOnce(games[g], flags);
+            if (t >= 0) ms[g].push_back(t);
+        }
+    }
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        report(games.size() == 1 ? std::string(name) : std::string(name) + " [" + games[g] + "]",
+               ms[g]);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    games.push_back(LANERIDER_BINARY);
+    for (int i = 2; i < argc; ++i) games.push_back(argv[i]);
     runCase("headless, start-up scene", "--headless --seconds 0.2", runs);
     runCase("headless, TGame_singleplayer", "--headless --seconds 0.2 --scene TGame_singleplayer",
             runs);
