@@ -213,13 +213,12 @@ void GameApp::addSystems() {
         windowInput_->controllers().addMappings(options_.config.parent_path() /
                                                 "gamecontrollerdb.txt");
     }
-    // Finding a sound card can take a tenth of a second; the store, the GL renderer's shaders
-    // and the first scene are made meanwhile. Nothing else starts an SDL subsystem or sets an
-    // SDL hint until the device is in hand (the window's was started before): see
-    // attachInterface.
-    std::future<AudioOpening> sound =
-        std::async(std::launch::async, AudioSystem::openDevice,
-                   options_.headless ? AudioDevice::None : AudioDevice::Sdl);
+    // Finding a sound card can take a tenth of a second; the game starts without waiting and
+    // its sounds start on the device once it is open. Meanwhile nothing else starts an SDL
+    // subsystem or sets an SDL hint (the window's and the controllers' were started before).
+    std::future<AudioOpening> sound;
+    if (!options_.headless)
+        sound = std::async(std::launch::async, AudioSystem::openDevice, AudioDevice::Sdl);
     engine_->addSystem(std::make_unique<StoreSystem>(
         std::make_unique<KeyValueStore>(KeyValueStore::fileIn(options_.dataDir), engine_->log())));
     engine_->addSystem(std::make_unique<HttpSystem>());
@@ -321,23 +320,20 @@ void GameApp::addDrawingSystems(std::future<AudioOpening> sound) {
     }
     markStartUp("renderer");
     // After the renderer: it draws over the scene, and its GL objects go first.
-    interface_ = &engine_->addSystem(
+    auto& ui = engine_->addSystem(
         std::make_unique<InterfaceSystem>(*engine_, InterfaceConfig{}, fontsBaking_.get()));
     markStartUp("interface");
-    audio_ = &engine_->addSystem(std::make_unique<AudioSystem>(*engine_, std::move(sound)));
+    if (sound.valid()) {
+        engine_->addSystem(std::make_unique<AudioSystem>(*engine_, std::move(sound)));
+    } else {
+        engine_->addSystem(std::make_unique<AudioSystem>(*engine_, AudioDevice::None));
+    }
+    if (window_) ui.attachWindow(*window_);
     // Last, so the picture it reads has everything drawn before it on it.
     if (options_.screenshot && window_) {
         screenshot_ = &engine_->addSystem(std::make_unique<ScreenshotTaker>(
             *engine_, *renderer_, *options_.screenshot, options_.screenshotAt));
     }
-}
-
-void GameApp::attachInterface() {
-    // The interface's window link starts text input, which reads SDL hints the sound
-    // device's opening may be writing: the device first.
-    audio_->settle();
-    markStartUp("sound");
-    if (window_) interface_->attachWindow(*window_);
 }
 
 void GameApp::startFirstScene() {
@@ -636,7 +632,6 @@ int GameApp::run() {
     addBanner();
     startFirstScene();
     markStartUp("scene built");
-    attachInterface();
     if (options_.raceTrace) raceTrace_ = std::make_unique<RaceTrace>(*options_.raceTrace);
     const int status = runFrames();
     if (options_.summary) printSummary();

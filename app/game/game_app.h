@@ -16,7 +16,6 @@ namespace lr {
 
 class DataFolderLock;
 class FramePacer;
-class InterfaceSystem;
 class RaceTrace;
 class ResolutionGovernor;
 namespace raceserver {
@@ -79,8 +78,6 @@ private:
     bool hostRace(RaceBridgeConfig& bridge);
     /// The renderer and the interface, then sound on the device `sound` brings.
     void addDrawingSystems(std::future<AudioOpening> sound);
-    /// Once the sound device is in hand: the interface draws into the window.
-    void attachInterface();
     void startFirstScene();
     void openLevelFile();
     /// --race: computer riders at once, or a quick race from the lobby.
@@ -118,8 +115,6 @@ private:
     // Declared after the engine: it feeds the engine's Input and leaves before it.
     std::unique_ptr<WindowInput> windowInput_;
     RenderSystem* renderer_ = nullptr;
-    InterfaceSystem* interface_ = nullptr;
-    AudioSystem* audio_ = nullptr;
     ScreenshotTaker* screenshot_ = nullptr;
     FramePacer* pacer_ = nullptr;
     ResolutionGovernor* governor_ = nullptr;

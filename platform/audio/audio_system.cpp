@@ -1,11 +1,13 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/late_device_backend.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/engine.h"
@@ -29,27 +31,37 @@ AudioSystem::AudioSystem(Engine& engine, AudioDevice device)
     : AudioSystem(engine, openDevice(device)) {}
 
 AudioSystem::AudioSystem(Engine& engine, AudioOpening opened) : engine_(engine) {
-    std::promise<AudioOpening> done;
-    done.set_value(std::move(opened));
-    opening_ = done.get_future();
-    settle();
+    adopt(std::move(opened));
 }
 
 AudioSystem::AudioSystem(Engine& engine, std::future<AudioOpening> opening)
-    : engine_(engine), opening_(std::move(opening)) {}
+    : engine_(engine), opening_(std::move(opening)) {
+    auto late = std::make_unique<LateDeviceBackend>();
+    late_ = late.get();
+    backend_ = std::move(late);
+}
 
-void AudioSystem::settle() {
-    if (!opening_.valid()) return;
-    AudioOpening opened = opening_.get();
+void AudioSystem::adopt(AudioOpening opened) {
     if (!opened.logLine.empty()) engine_.log().write(opened.logLine);
-    backend_ = opened.backend ? std::move(opened.backend) : std::make_unique<NullAudioBackend>();
+    std::unique_ptr<AudioBackend> device =
+        opened.backend ? std::move(opened.backend) : std::make_unique<NullAudioBackend>();
+    if (late_) {
+        late_->arrive(std::move(device));
+    } else {
+        backend_ = std::move(device);
+    }
+}
+
+void AudioSystem::takeDeviceIfOpen() {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        adopt(opening_.get());
 }
 
 AudioSystem::~AudioSystem() = default;
 
 NullAudioBackend* AudioSystem::nullBackend() {
-    settle();
-    return dynamic_cast<NullAudioBackend*>(backend_.get());
+    AudioBackend* device = late_ ? late_->device() : backend_.get();
+    return dynamic_cast<NullAudioBackend*>(device);
 }
 
 bool AudioSystem::audible() const {
@@ -64,7 +76,7 @@ void AudioSystem::setBusVolume(AudioBus bus, float level) {
 }
 
 void AudioSystem::beginFrame() {
-    settle();
+    takeDeviceIfOpen();
     const bool paused = engine_.time().paused;
     if (paused != devicePaused_) {
         devicePaused_ = paused;
@@ -77,7 +89,7 @@ void AudioSystem::beginFrame() {
 
 void AudioSystem::endFrame() {
     listenersChanged();
-    backend().update();
+    backend_->update();
 }
 
 void AudioSystem::listenersChanged() {

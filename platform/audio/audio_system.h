@@ -14,6 +14,7 @@ namespace lr {
 
 class Engine;
 class AudioListener;
+class LateDeviceBackend;
 class NullAudioBackend;
 
 enum class AudioDevice {
@@ -38,24 +39,18 @@ public:
     /// Plays on a device opened by openDevice (which may run on another thread, as long as
     /// nothing else starts or stops an SDL subsystem meanwhile).
     AudioSystem(Engine& engine, AudioOpening opened);
-    /// Plays on a device still being opened: it is waited for by settle(), at the latest when
-    /// a sound first starts or the first frame begins, so the wait overlaps whatever the
-    /// caller does in between. The same rule holds: no other SDL subsystem starts or stops
-    /// and no SDL hint is set until settle() has returned.
+    /// Plays on a device still being opened (by openDevice on another thread), without
+    /// waiting for it: what starts meanwhile starts on the device when a frame finds it open
+    /// (see LateDeviceBackend). Until then the opening thread may be starting SDL's audio:
+    /// the caller starts no other SDL subsystem and sets no SDL hint.
     AudioSystem(Engine& engine, std::future<AudioOpening> opening);
     static AudioOpening openDevice(AudioDevice device);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    /// Waits for a device being opened, if any, and plays on it (or on the null backend when
-    /// none could be opened) from now on. Cheap once it has returned.
-    void settle();
-    AudioBackend& backend() {
-        settle();
-        return *backend_;
-    }
-    /// The null backend's record, or null when a device plays.
+    AudioBackend& backend() { return *backend_; }
+    /// The null backend's record, or null when a device plays or is still being opened.
     NullAudioBackend* nullBackend();
     /// Some AudioListener is enabled and active.
     bool audible() const;
@@ -77,9 +72,15 @@ public:
     void soundStarted();
 
 private:
+    /// Plays on what an opening brought, or on the null backend when it brought nothing.
+    void adopt(AudioOpening opened);
+    void takeDeviceIfOpen();
+
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::future<AudioOpening> opening_;
+    /// In front of a device that was being opened when this system was made, and stays so.
+    LateDeviceBackend* late_ = nullptr;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     std::array<float, 2> busVolumes_{1.0f, 1.0f};
