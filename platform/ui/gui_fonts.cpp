@@ -22,7 +22,11 @@ bool isFont(const std::vector<unsigned char>& bytes) {
 GuiFonts::GuiFonts() : atlas_(std::make_unique<ImFontAtlas>()) {}
 GuiFonts::GuiFonts(GuiFonts&&) noexcept = default;
 GuiFonts& GuiFonts::operator=(GuiFonts&&) noexcept = default;
-GuiFonts::~GuiFonts() = default;
+GuiFonts::~GuiFonts() {
+    // A context that shared the atlas and went mid-frame leaves it locked; ImGui unlocks only
+    // the atlases its contexts own.
+    if (atlas_) atlas_->Locked = false;
+}
 
 GuiFonts GuiFonts::bake(const std::filesystem::path& file) {
     GuiFonts baked;
