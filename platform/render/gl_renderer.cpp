@@ -16,7 +16,8 @@
 namespace lr {
 
 namespace {
-// Textures and meshes nobody drew for this many frames leave the GPU.
+// Textures and meshes no shared_ptr owns leave the GPU when nobody drew them for this many
+// frames; those that are owned stay as long as their owners do.
 constexpr std::uint64_t kUnusedFrames = 300;
 constexpr int kErrorsLoggedInFull = 5;
 // Frames a new scene draws before what only the last one used is freed: anything both share
@@ -298,7 +299,8 @@ const GlMesh& GlRenderer::gpuMesh(const Mesh& mesh, MeshForm form) {
         return form == MeshForm::AsIs ? GlMesh(mesh) : GlMesh(meshInForm(mesh, form));
     };
     if (found == meshes_.end()) {
-        found = meshes_.emplace(key, CachedMesh{upload(), mesh.version(), frame_}).first;
+        found = meshes_.emplace(key, CachedMesh{upload(), mesh.version(), frame_, Source::of(mesh)})
+                    .first;
     } else if (found->second.version != mesh.version()) {
         if (form == MeshForm::AsIs) {
             found->second.gl.upload(mesh);
@@ -315,8 +317,8 @@ GLuint GlRenderer::gpuTexture(const Texture& texture) {
     auto found = textures_.find(texture.id());
     if (found == textures_.end()) {
         found = textures_
-                    .emplace(texture.id(),
-                             CachedTexture{GlTexture2D(texture), texture.version(), frame_})
+                    .emplace(texture.id(), CachedTexture{GlTexture2D(texture), texture.version(),
+                                                         frame_, Source::of(texture)})
                     .first;
     } else if (found->second.version != texture.version()) {
         found->second.gl.upload(texture);
@@ -326,12 +328,18 @@ GLuint GlRenderer::gpuTexture(const Texture& texture) {
     return found->second.gl.id();
 }
 
+bool GlRenderer::Source::spent(std::uint64_t lastUsed, std::uint64_t frame) const {
+    return watched ? owner.expired() : lastUsed + kUnusedFrames < frame;
+}
+
+// A copy freed while its mesh lives would be uploaded again the next time the mesh comes into
+// view (a ramp seen once a minute), with a hitch and heap taken mid-ride each time.
 void GlRenderer::purgeUnused() {
     if (frame_ % 60 != 0) return;
     std::erase_if(meshes_,
-                  [&](const auto& e) { return e.second.lastUsed + kUnusedFrames < frame_; });
+                  [&](const auto& e) { return e.second.source.spent(e.second.lastUsed, frame_); });
     std::erase_if(textures_,
-                  [&](const auto& e) { return e.second.lastUsed + kUnusedFrames < frame_; });
+                  [&](const auto& e) { return e.second.source.spent(e.second.lastUsed, frame_); });
 }
 
 bool GlRenderer::readPixels(Image& out) {

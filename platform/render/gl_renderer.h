@@ -22,9 +22,10 @@ class Light;
 struct Material;
 
 /// Draws with OpenGL 3.3 core into the Window's context (or GLES 3.0 with the same shader
-/// bodies). Meshes and textures are uploaded on first use, again when their version changes,
-/// and freed a few seconds after nothing drew them. The renderer swaps the window's buffers in
-/// present(); the Window must outlive it.
+/// bodies). Meshes and textures are uploaded on first use and again when their version changes.
+/// A scene's copies stay while the mesh or texture lives, drawn or not, so a ride never
+/// uploads the same thing twice; they leave when it is gone or with the scene. The renderer swaps
+/// the window's buffers in present(); the Window must outlive it.
 class GlRenderer : public RenderSystem {
 public:
     GlRenderer(Engine& engine, Window& window, GlslDialect dialect = GlslDialect::Desktop330);
@@ -53,15 +54,32 @@ protected:
     void drawQuad(const glm::vec4& colour) override;
 
 private:
+    /// What a GPU copy was made from: while it lives, the copy is kept. A mesh or texture no
+    /// shared_ptr owns (one a test made on the stack) has nothing to watch; its copy goes
+    /// after some seconds undrawn instead.
+    struct Source {
+        std::weak_ptr<const void> owner;
+        bool watched = false;
+
+        template <class T>
+        static Source of(const T& thing) {
+            std::weak_ptr<const T> owner = thing.weak_from_this();
+            return {owner, !owner.expired()};
+        }
+        /// The copy can go: its mesh or texture is gone, or is unwatched and went undrawn.
+        bool spent(std::uint64_t lastUsed, std::uint64_t frame) const;
+    };
     struct CachedMesh {
         GlMesh gl;
         std::uint32_t version = 0;
         std::uint64_t lastUsed = 0;
+        Source source;
     };
     struct CachedTexture {
         GlTexture2D gl;
         std::uint32_t version = 0;
         std::uint64_t lastUsed = 0;
+        Source source;
     };
 
     /// The mesh on the GPU in `form`, each form kept apart under the mesh's id.

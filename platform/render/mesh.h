@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace lr {
@@ -18,8 +19,9 @@ struct Vertex {
 /// Triangles in the mesh's own (left-handed) space. A triangle (a, b, c) faces the side
 /// cross(b - a, c - a) points to; that side is the front and the back is culled unless the
 /// material is double-sided. Holds no GPU handle: renderers upload it on first use and again
-/// when version() changes. Shared through std::shared_ptr<const Mesh>.
-class Mesh {
+/// when version() changes, and keep that copy while a std::shared_ptr<const Mesh> to it lives.
+/// Shared through std::shared_ptr<const Mesh>.
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     Mesh() : Mesh({}, {}) {}
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);

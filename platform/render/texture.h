@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/render/image.h"
 
@@ -11,8 +12,8 @@ enum class TextureWrap { Repeat, Clamp };
 
 /// A texture's pixels and sampling settings. Renderers upload it on first use and again
 /// whenever version() changes; it carries no GPU handle itself, so it can live without GL.
-/// Shared through std::shared_ptr<const Texture>.
-class Texture {
+/// Shared through std::shared_ptr<const Texture>; renderers keep their copy while one lives.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image, TextureFilter filter = TextureFilter::Linear,
                      TextureWrap wrap = TextureWrap::Repeat);

@@ -220,6 +220,33 @@ TEST_F(GlRendererTest, AScenesMeshesAndTexturesLeaveTheGpuWithIt) {
     EXPECT_EQ(renderer_->uploadedTextures(), 0u);
 }
 
+// Inside one scene a mesh or texture stays on the GPU while something still holds it, however
+// long it goes undrawn (a ramp out of view for a minute is not uploaded again when it comes
+// back), and leaves soon after its last holder lets go.
+TEST_F(GlRendererTest, AMeshAndTextureStayOnTheGpuWhileHeldAndLeaveWhenLetGo) {
+    addCamera("Camera", 0, {0, 0, 0, 1});
+    const auto addBox = [&](const char* name) {
+        auto material = std::make_shared<Material>();
+        material->mainTexture = TextureBuilder::makeTexture(
+            TextureBuilder::checker(8, 2, {255, 255, 255, 255}, {0, 0, 0, 255}));
+        GameObject& o = engine_.createObject(name);
+        o.transform().setPosition({0, 0, 5});
+        o.addComponent<MeshRenderer>(MeshBuilder::sphere(), material);
+        return &o;
+    };
+    GameObject* held = addBox("Held");
+    GameObject* dropped = addBox("Dropped");
+    drawFrame();
+    ASSERT_EQ(renderer_->uploadedMeshes(), 2u);
+    ASSERT_EQ(renderer_->uploadedTextures(), 2u);
+    held->setActive(false);  // out of sight, still in the scene
+    engine_.destroy(*dropped);
+    // Well past the few seconds an undrawn copy once lasted.
+    for (int i = 0; i < 600; ++i) drawFrame();
+    EXPECT_EQ(renderer_->uploadedMeshes(), 1u);
+    EXPECT_EQ(renderer_->uploadedTextures(), 1u);
+}
+
 TEST_F(GlRendererTest, FullscreenQuadBlendsOverTheFinishedFrame) {
     addCamera("Camera", 0, {0, 0, 1, 1});
     // Fades draw after the scene and the interface, before the frame is read back or shown.
