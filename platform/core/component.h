@@ -152,6 +152,38 @@ public:
         return calls;
     }
 
+    /// The contact calls a component class overrides, as bits (trigger Enter, Stay, Exit,
+    /// then collision Enter, Stay, Exit): contacts that go on for many steps are told only to
+    /// the components that listen for them.
+    enum ContactCall : std::uint8_t {
+        kTriggerEnterCall = 1,
+        kTriggerStayCall = 2,
+        kTriggerExitCall = 4,
+        kCollisionEnterCall = 8,
+        kCollisionStayCall = 16,
+        kCollisionExitCall = 32,
+        kEveryContactCall = 63
+    };
+    /// The ContactCall bits of the calls class T overrides; read when T is added.
+    template <class T>
+    static constexpr std::uint8_t contactCallsOf() {
+        using OnTrigger = void (Component::*)(Collider&);
+        using OnCollision = void (Component::*)(const Collision&);
+        std::uint8_t calls = 0;
+        if (!std::is_same_v<decltype(&T::onTriggerEnter), OnTrigger>) calls |= kTriggerEnterCall;
+        if (!std::is_same_v<decltype(&T::onTriggerStay), OnTrigger>) calls |= kTriggerStayCall;
+        if (!std::is_same_v<decltype(&T::onTriggerExit), OnTrigger>) calls |= kTriggerExitCall;
+        if (!std::is_same_v<decltype(&T::onCollisionEnter), OnCollision>)
+            calls |= kCollisionEnterCall;
+        if (!std::is_same_v<decltype(&T::onCollisionStay), OnCollision>)
+            calls |= kCollisionStayCall;
+        if (!std::is_same_v<decltype(&T::onCollisionExit), OnCollision>)
+            calls |= kCollisionExitCall;
+        return calls;
+    }
+    /// Whether this component's class overrides the calls in `calls`.
+    bool hearsContact(std::uint8_t calls) const { return (contactCalls_ & calls) != 0; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -161,6 +193,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     std::uint8_t frameCalls_ = kEveryFrameCall;
+    std::uint8_t contactCalls_ = kEveryContactCall;
     bool enabledCalled_ = false;  ///< onEnable ran and onDisable has not yet
     bool destroyed_ = false;      ///< destroy requested; gone at the next flush
     std::uint64_t serial_ = 0;    ///< creation order: starts run in it

@@ -66,6 +66,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         owned->frameCalls_ = Component::frameCallsOf<T>();
+        owned->contactCalls_ = Component::contactCallsOf<T>();
         attach(std::move(owned));
         return ref;
     }

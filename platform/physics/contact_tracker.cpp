@@ -16,6 +16,15 @@ std::uint64_t pairKey(std::uint32_t low, std::uint32_t high) {
     return (static_cast<std::uint64_t>(low) << 32) | high;
 }
 
+}  // namespace
+
+std::uint8_t ContactTracker::contactCall(bool trigger, Phase phase) {
+    const int shift = (trigger ? 0 : 3) + static_cast<int>(phase);
+    return static_cast<std::uint8_t>(1u << shift);
+}
+
+namespace {
+
 glm::vec3 velocityBeforeStep(const Collider& c) {
     const Rigidbody* body = c.attachedRigidbody();
     return body ? body->velocityBeforeStep() : glm::vec3(0.0f);
@@ -161,12 +170,13 @@ void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& pa
 void ContactTracker::callObject(GameObject& object, Collider& self, Collider& other, bool trigger,
                                 Phase phase) {
     if (!object.activeInHierarchy()) return;
+    const std::uint8_t wanted = contactCall(trigger, phase);
     const auto& components = object.components();
     // Components added by a handler join from the next step.
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         Component& c = *components[i];
-        if (!c.isActiveAndEnabled()) continue;
+        if (!c.hearsContact(wanted) || !c.isActiveAndEnabled()) continue;
         if (trigger) {
             switch (phase) {
                 case Phase::Enter:

@@ -64,6 +64,9 @@ private:
         glm::vec3 relativeVelocity{0.0f};  ///< b's velocity minus a's, before the step
     };
 
+    /// The component's ContactCall bit for a call of this kind.
+    static std::uint8_t contactCall(bool trigger, Phase phase);
+
     void buildPairs();
     void deliverPair(const Pair& pair, Phase phase);
     void deliverSide(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase);

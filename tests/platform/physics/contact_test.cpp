@@ -301,6 +301,42 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsOwnObjectAndToItsBody) {
               count(lines, "deck: CollisionStay floor"));
 }
 
+// Hears only the start and end of a touch; the Stays come from the base class's handler.
+class EdgeCounter : public ContactRecorder {
+public:
+    int edges = 0;
+    void onCollisionEnter(const Collision& c) override {
+        ++edges;
+        ContactRecorder::onCollisionEnter(c);
+    }
+};
+
+// Listens for nothing but the end of a touch.
+class ExitListener : public Component {
+public:
+    std::vector<std::string>* out = nullptr;
+    void onCollisionExit(const Collision& c) override {
+        out->push_back("exit " + c.gameObject().name());
+    }
+};
+
+TEST_F(PhysicsTest, HandlersAreHeardWhereverInTheClassTheyAreDefined) {
+    GameObject& floor = staticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody& box = dynamicBox("box", {0, 0.6f, 0});
+    std::vector<std::string> lines;
+    EdgeCounter& counter = box.gameObject().addComponent<EdgeCounter>();
+    counter.out = &lines;
+    std::vector<std::string> exits;
+    floor.addComponent<ExitListener>().out = &exits;
+    steps(20);
+    EXPECT_EQ(counter.edges, 1);
+    EXPECT_GT(count(lines, "CollisionStay floor"), 10);
+    EXPECT_TRUE(exits.empty());
+    box.gameObject().setActive(false);
+    steps(1);
+    EXPECT_EQ(exits, std::vector<std::string>{"exit box"});
+}
+
 TEST_F(PhysicsTest, ChildColliderOfInactiveChildIsNoPartOfTheBody) {
     staticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
     Rigidbody& body = dynamicBox("body", {0, 3, 0});
