@@ -6,11 +6,13 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_form.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/window.h"
 
 namespace lr {
@@ -23,6 +25,9 @@ constexpr int kErrorsLoggedInFull = 5;
 // Frames a new scene draws before what only the last one used is freed: anything both share
 // has been drawn again by then, so nothing is uploaded twice.
 constexpr std::uint64_t kFramesBeforeRelease = 3;
+// Objects looked at per frame for meshes to upload ahead of their first showing: a scene of
+// 7,000 objects is gone through in about two seconds, for a few microseconds a frame.
+constexpr std::size_t kObjectsPreparedPerFrame = 64;
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, Window& window, GlslDialect dialect)
@@ -354,8 +359,29 @@ bool GlRenderer::readPixels(Image& out) {
     return true;
 }
 
+void GlRenderer::prepareMeshRenderers() {
+    // The scene's first frames draw what is in view; the rest waits until they are shown.
+    if (!ready() || frame_ < loadedAtFrame_ + kFramesBeforeRelease) return;
+    const auto& objects = engine().objects();
+    const std::size_t count = std::min(kObjectsPreparedPerFrame, objects.size());
+    for (std::size_t n = 0; n < count; ++n) {
+        if (nextPreparedObject_ >= objects.size()) nextPreparedObject_ = 0;
+        const GameObject& object = *objects[nextPreparedObject_++];
+        if (object.isDestroyed()) continue;
+        const MeshRenderer* r = object.getComponent<MeshRenderer>();
+        const Mesh* mesh = r ? r->drawMesh() : nullptr;
+        const Material* material = r ? r->drawMaterial() : nullptr;
+        if (!mesh || !material || mesh->indices().empty()) continue;
+        const GlSceneProgram& program =
+            programs_[static_cast<std::size_t>(SceneShading::of(*material).index())];
+        if (program.textured() && material->mainTexture) gpuTexture(*material->mainTexture);
+        gpuMesh(*mesh, meshFormFor(*material, *mesh));
+    }
+}
+
 void GlRenderer::endFrame() {
     checkErrors("frame");
+    prepareMeshRenderers();
     purgeUnused();
     releaseLastScene();
 }

@@ -95,6 +95,10 @@ private:
     void drawSky(const Camera& camera);
     void checkErrors(const char* where);
     void purgeUnused();
+    /// Uploads what the scene's mesh renderers would draw, a few objects a frame, whether they
+    /// are switched on, in view or neither: a power-up's ring or a rare pick-up first shown
+    /// minutes into a ride then takes nothing from the heap and costs the frame no upload.
+    void prepareMeshRenderers();
     /// Frees what the scene before the last load drew and the new one has not, once the new
     /// one has drawn a few frames, and hands the heap it leaves back to the system.
     void releaseLastScene();
@@ -117,6 +121,7 @@ private:
     std::unordered_map<std::uint64_t, CachedMesh> meshes_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::uint64_t frame_ = 0;
+    std::size_t nextPreparedObject_ = 0;  ///< the next of the engine's objects to prepare
     std::uint64_t loadedAtFrame_ = 0;
     bool releasePending_ = false;
     const Material* currentMaterial_ = nullptr;

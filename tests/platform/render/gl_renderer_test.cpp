@@ -247,6 +247,27 @@ TEST_F(GlRendererTest, AMeshAndTextureStayOnTheGpuWhileHeldAndLeaveWhenLetGo) {
     EXPECT_EQ(renderer_->uploadedTextures(), 1u);
 }
 
+// What a switched-off or out-of-view mesh renderer would draw is on the GPU within the scene's
+// first frames, so its first showing later in a ride uploads nothing.
+TEST_F(GlRendererTest, MeshRenderersOffOrOutOfViewAreUploadedAheadOfTheirFirstShowing) {
+    addCamera("Camera", 0, {0, 0, 0, 1});
+    const auto addSphere = [&](const char* name, glm::vec3 at) {
+        auto material = std::make_shared<Material>();
+        material->mainTexture = TextureBuilder::makeTexture(
+            TextureBuilder::checker(8, 2, {255, 255, 255, 255}, {0, 0, 0, 255}));
+        GameObject& o = engine_.createObject(name);
+        o.transform().setPosition(at);
+        o.addComponent<MeshRenderer>(MeshBuilder::sphere(), material);
+        return &o;
+    };
+    addSphere("Off", {0, 0, 5})->setActive(false);
+    addSphere("Behind", {0, 0, -5});
+    for (int i = 0; i < 5; ++i) drawFrame();
+    EXPECT_EQ(renderer_->uploadedMeshes(), 2u);
+    EXPECT_EQ(renderer_->uploadedTextures(), 2u);
+    EXPECT_EQ(centre(), (Rgba8{0, 0, 0, 255}));  // and nothing of them is drawn
+}
+
 TEST_F(GlRendererTest, FullscreenQuadBlendsOverTheFinishedFrame) {
     addCamera("Camera", 0, {0, 0, 1, 1});
     // Fades draw after the scene and the interface, before the frame is read back or shown.
