@@ -34,11 +34,12 @@ GlRenderer::GlRenderer(Engine& engine, Window& window, GlslDialect dialect)
     : RenderSystem(engine),
       window_(window),
       screen_(dialect, kScreenVertexShader, kScreenFragmentShader, "screen", engine.log()),
+      stretch_(dialect, kStretchVertexShader, kStretchFragmentShader, "stretch", engine.log()),
       screenVao_(makeGlVertexArray()),
       screenCorners_(makeGlBuffer()),
       instances_(makeGlBuffer()) {
     programs_.reserve(SceneShading::kCount);
-    ready_ = screen_.valid();
+    ready_ = screen_.valid() && stretch_.valid();
     for (int i = 0; i < SceneShading::kCount; ++i) {
         programs_.emplace_back(dialect, SceneShading::fromIndex(i), engine.log());
         ready_ = ready_ && programs_.back().valid();
@@ -84,6 +85,9 @@ bool GlRenderer::bindSmallTarget(glm::ivec2 pixels) {
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Stretched, the edge pixels must not blend in the opposite edge's.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, small_.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pixels.x, pixels.y);
         glBindFramebuffer(GL_FRAMEBUFFER, small_.framebuffer);
@@ -109,29 +113,40 @@ void GlRenderer::beginDrawing() {
     currentProgram_ = nullptr;
     const glm::ivec2 s = surfacePixels();
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, s.x, s.y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::ivec2 scene = scenePixels();
     small_.bound = scene != s && bindSmallTarget(scene);
     if (small_.bound) {
+        // The window itself is not cleared: the stretched view covers every pixel of it, and
+        // a software GL pays for each clear as a fill of the whole buffer.
         glViewport(0, 0, scene.x, scene.y);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, s.x, s.y);
     }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlRenderer::finishScene() {
     if (!small_.bound) return;
     const glm::ivec2 s = surfacePixels();
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, small_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, small_.pixels.x, small_.pixels.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, s.x, s.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glUseProgram(stretch_.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, small_.colour.id());
+    glBindVertexArray(screenVao_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    currentMaterial_ = nullptr;
+    currentProgram_ = nullptr;
     small_.bound = false;
     checkErrors("stretching the 3D view");
 }

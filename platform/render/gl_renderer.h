@@ -109,6 +109,7 @@ private:
     Window& window_;
     std::vector<GlSceneProgram> programs_;  ///< by SceneShading::index()
     GlShaderProgram screen_;
+    GlShaderProgram stretch_;  ///< lays a scene drawn below full size over the window
     bool ready_ = false;
     GLint screenBottom_ = -1, screenTop_ = -1;
 

@@ -118,4 +118,24 @@ void main() {
 }
 )";
 
+// The 3D view drawn below full size, laid over the whole viewport. Our own quad rather than
+// glBlitFramebuffer: a software GL's blit cost as much as drawing the scene at full size.
+const char* const kStretchVertexShader = R"(
+layout(location = 0) in vec2 aCorner;  // 0..1 over the viewport
+out vec2 vUv;
+void main() {
+    vUv = aCorner;
+    gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragmentShader = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    fragColour = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
 }  // namespace lr

@@ -20,5 +20,7 @@ extern const char* const kSceneFragmentShader;
 /// Screen-space quads: the sky gradient and full-screen fades.
 extern const char* const kScreenVertexShader;
 extern const char* const kScreenFragmentShader;
+extern const char* const kStretchVertexShader;
+extern const char* const kStretchFragmentShader;
 
 }  // namespace lr

@@ -268,6 +268,32 @@ TEST_F(GlRendererTest, MeshRenderersOffOrOutOfViewAreUploadedAheadOfTheirFirstSh
     EXPECT_EQ(centre(), (Rgba8{0, 0, 0, 255}));  // and nothing of them is drawn
 }
 
+// A 3D view drawn below full size is stretched over the whole window: its far corners show
+// the camera's clear colour, not what the window held, and the middle the same square as at
+// full size.
+TEST_F(GlRendererTest, AViewDrawnBelowFullSizeFillsTheWindow) {
+    const Rgba8 green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    addCamera("Camera", 0, {0, 1, 0, 1});
+    auto material = std::make_shared<Material>();
+    material->colour = {0, 0, 1, 1};
+    material->lit = false;
+    material->fog = false;
+    GameObject& square = engine_.createObject("Square");
+    square.transform().setPosition({0, 0, 4});
+    square.addComponent<MeshRenderer>(MeshBuilder::sharedQuad(), material);
+    for (const float scale : {1.0f, 0.7f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        renderer_->setSceneScale(scale);
+        const Image& image = drawFrame();
+        for (const glm::ivec2 corner :
+             {glm::ivec2(0, 0), glm::ivec2(kWidth - 1, 0), glm::ivec2(0, kHeight - 1),
+              glm::ivec2(kWidth - 1, kHeight - 1)}) {
+            EXPECT_EQ(image.at(corner.x, corner.y), green) << corner.x << ", " << corner.y;
+        }
+        EXPECT_EQ(centre(), blue);
+    }
+}
+
 TEST_F(GlRendererTest, FullscreenQuadBlendsOverTheFinishedFrame) {
     addCamera("Camera", 0, {0, 0, 1, 1});
     // Fades draw after the scene and the interface, before the frame is read back or shown.
