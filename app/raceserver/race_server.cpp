@@ -115,7 +115,12 @@ void RaceServer::serviceOnce(std::uint32_t timeoutMillis) {
     }
     if (keepAlive_.due(steadyMillis())) {
         for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
-            if (peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_ping(peer);
+            if (peer->state != ENET_PEER_STATE_CONNECTED) continue;
+            if (answerlessFor(*peer, host_->serviceTime) >= config_.timeoutMaximum) {
+                giveUp(peer);
+                continue;
+            }
+            enet_peer_ping(peer);
         }
     }
     // Relays queued while handling this turn leave now, not on the next turn.
@@ -176,6 +181,15 @@ void RaceServer::onDisconnect(ENetPeer* peer) {
     if (!player) return;
     log("race server: " + player->id + " (" + player->name + ") left");
     forget(*player);
+}
+
+// ENet looks at its give-up time only when one of its resends falls due, and those wait twice
+// as long each time, so a vanished peer could linger seconds past it (6.4 s seen for 4 s on a
+// busy machine). Every live peer answers the quarter-second pings, so no answer for the whole
+// give-up time is the same judgement, made on time.
+void RaceServer::giveUp(ENetPeer* peer) {
+    onDisconnect(peer);
+    enet_peer_reset(peer);
 }
 
 void RaceServer::drop(Player& player, CloseReason reason, const std::string& why) {

@@ -108,6 +108,7 @@ private:
     void onConnect(ENetPeer* peer);
     void onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes, std::uint8_t channel);
     void onDisconnect(ENetPeer* peer);
+    void giveUp(ENetPeer* peer);
     void drop(Player& player, CloseReason reason, const std::string& why);
     void forget(Player& player);
     void log(const std::string& line);

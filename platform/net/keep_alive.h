@@ -29,4 +29,8 @@ private:
     bool started_ = false;
 };
 
+/// How long `peer` has given no answer at all at `nowMillis` (ENet's clock, enet_time_get),
+/// counted from the last acknowledgement it sent; 0 while it has sent none yet.
+std::uint32_t answerlessFor(const ENetPeer& peer, std::uint32_t nowMillis);
+
 }  // namespace lr

@@ -100,6 +100,14 @@ void RealtimeClient::work(std::string host, std::uint16_t port, std::string disp
     bool up = false;
     while (!stop_) {
         if (up) {
+            // ENet weighs its give-up time only when a resend falls due, each twice as late as
+            // the last, so a dead server could linger seconds past it; a live one answers the
+            // quarter-second pings, so a whole give-up time without an answer decides on time.
+            if (answerlessFor(*peer, enet_time_get()) >= timing_.timeoutMaximum) {
+                enet_peer_reset(peer);
+                failed(CloseReason::None, "the connection was lost");
+                return;
+            }
             sendQueued(peer);
             keepAlive.serve(peer, enet_time_get());
             roundTrip_ = peer->roundTripTime;
