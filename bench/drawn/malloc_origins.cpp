@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -262,59 +261,13 @@ void printOwnMallocCallers(std::FILE* out, int groups, int framesShown) {
 
 }  // namespace lr::bench
 
-extern "C" {
-
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void* __libc_memalign(std::size_t alignment, std::size_t size);
-void* __libc_valloc(std::size_t size);
-void __libc_free(void* p);
-
-void* malloc(std::size_t size) noexcept {
+namespace lr::bench {
+void onHeapBlock() noexcept {
     onBlock();
-    return __libc_malloc(size);
 }
+}  // namespace lr::bench
 
-void* calloc(std::size_t count, std::size_t size) noexcept {
-    onBlock();
-    return __libc_calloc(count, size);
-}
-
-// A realloc that grows a block is a new block as far as a steady frame is concerned.
-void* realloc(void* p, std::size_t size) noexcept {
-    onBlock();
-    return __libc_realloc(p, size);
-}
-
-void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    onBlock();
-    return __libc_memalign(alignment, size);
-}
-
-void* memalign(std::size_t alignment, std::size_t size) noexcept {
-    onBlock();
-    return __libc_memalign(alignment, size);
-}
-
-void* valloc(std::size_t size) noexcept {
-    onBlock();
-    return __libc_valloc(size);
-}
-
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
-    onBlock();
-    void* p = __libc_memalign(alignment, size);
-    if (!p) return ENOMEM;
-    *out = p;
-    return 0;
-}
-
-void free(void* p) noexcept {
-    __libc_free(p);
-}
-
-}  // extern "C"
+#include "bench/common/libc_heap_hooks.h"
 
 #else
 
