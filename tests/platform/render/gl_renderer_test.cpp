@@ -39,6 +39,17 @@ protected:
         o.addComponent<MeshRenderer>(MeshBuilder::sharedQuad(), material);
     }
 
+    /// A sphere of its own with a texture of its own, so each counts once on the GPU.
+    GameObject& addCheckeredSphere(const char* name, glm::vec3 at) {
+        auto material = std::make_shared<Material>();
+        material->mainTexture = TextureBuilder::makeTexture(
+            TextureBuilder::checker(8, 2, {255, 255, 255, 255}, {0, 0, 0, 255}));
+        GameObject& o = engine_.createObject(name);
+        o.transform().setPosition(at);
+        o.addComponent<MeshRenderer>(MeshBuilder::sphere(), material);
+        return o;
+    }
+
     Rgba8 centre() const {
         const Image& image = grabber_->image();
         return image.at(image.width() / 2, image.height() / 2);
@@ -225,17 +236,8 @@ TEST_F(GlRendererTest, AScenesMeshesAndTexturesLeaveTheGpuWithIt) {
 // back), and leaves soon after its last holder lets go.
 TEST_F(GlRendererTest, AMeshAndTextureStayOnTheGpuWhileHeldAndLeaveWhenLetGo) {
     addCamera("Camera", 0, {0, 0, 0, 1});
-    const auto addBox = [&](const char* name) {
-        auto material = std::make_shared<Material>();
-        material->mainTexture = TextureBuilder::makeTexture(
-            TextureBuilder::checker(8, 2, {255, 255, 255, 255}, {0, 0, 0, 255}));
-        GameObject& o = engine_.createObject(name);
-        o.transform().setPosition({0, 0, 5});
-        o.addComponent<MeshRenderer>(MeshBuilder::sphere(), material);
-        return &o;
-    };
-    GameObject* held = addBox("Held");
-    GameObject* dropped = addBox("Dropped");
+    GameObject* held = &addCheckeredSphere("Held", {0, 0, 5});
+    GameObject* dropped = &addCheckeredSphere("Dropped", {0, 0, 5});
     drawFrame();
     ASSERT_EQ(renderer_->uploadedMeshes(), 2u);
     ASSERT_EQ(renderer_->uploadedTextures(), 2u);
@@ -251,17 +253,8 @@ TEST_F(GlRendererTest, AMeshAndTextureStayOnTheGpuWhileHeldAndLeaveWhenLetGo) {
 // first frames, so its first showing later in a ride uploads nothing.
 TEST_F(GlRendererTest, MeshRenderersOffOrOutOfViewAreUploadedAheadOfTheirFirstShowing) {
     addCamera("Camera", 0, {0, 0, 0, 1});
-    const auto addSphere = [&](const char* name, glm::vec3 at) {
-        auto material = std::make_shared<Material>();
-        material->mainTexture = TextureBuilder::makeTexture(
-            TextureBuilder::checker(8, 2, {255, 255, 255, 255}, {0, 0, 0, 255}));
-        GameObject& o = engine_.createObject(name);
-        o.transform().setPosition(at);
-        o.addComponent<MeshRenderer>(MeshBuilder::sphere(), material);
-        return &o;
-    };
-    addSphere("Off", {0, 0, 5})->setActive(false);
-    addSphere("Behind", {0, 0, -5});
+    addCheckeredSphere("Off", {0, 0, 5}).setActive(false);
+    addCheckeredSphere("Behind", {0, 0, -5});
     for (int i = 0; i < 5; ++i) drawFrame();
     EXPECT_EQ(renderer_->uploadedMeshes(), 2u);
     EXPECT_EQ(renderer_->uploadedTextures(), 2u);
